@@ -2,14 +2,14 @@
 // the widest code the limits allow, against a plain copy of the bytes they produce, and the run ends with
 // those ratios.
 
-#include "eps/ps_standard.h"
+#include "TestSupport.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/globals.h"
 #include "model/numbers.h"
+#include "output/make.h"
 #include "render/draw_main.h"
 #include "render/reduce.h"
-#include "render/screen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,12 +117,12 @@ Code WidestCode()
     return code;
 }
 
-// What RenderScreenCode does to the picture: render at theIS, then reduce to one pixel per point.
-Picture ScreenPicture(const CodeModel& model, Globals& globals)
+// What a drawing does to the picture: render at theIS, then reduce to one pixel per point.
+Picture ScreenPicture(const CodeModel& model, const Globals& globals)
 {
-    const std::optional<Picture> rendering = DrawMain(model, globals, globals.theIS);
-    return ReducePicture(*rendering, TruncToInt32(globals.theCodeWidth / globals.theIS),
-                         TruncToInt32(globals.theHeight / globals.theIS));
+    const Rendering rendering = DrawMain(model, globals, globals.theIS);
+    return ReducePicture(*rendering.picture, TruncToInt32(rendering.geometry.width / globals.theIS),
+                         TruncToInt32(rendering.geometry.height / globals.theIS));
 }
 
 // The bytes of the screen picture as a full 16-bit raster would hold them.
@@ -135,13 +135,7 @@ std::size_t ScreenRasterBytes()
 
 std::tm SavedAt()
 {
-    std::tm when{};
-    when.tm_year = 2024 - 1900;
-    when.tm_mon = 5;
-    when.tm_mday = 14;
-    when.tm_hour = 9;
-    when.tm_min = 30;
-    return when;
+    return test::FixedTime();
 }
 
 void MemcpyLoop(benchmark::State& state, std::size_t bytes)
@@ -170,8 +164,9 @@ void BM_DrawMainAndReduce(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     const Picture screen = ScreenPicture(code.model, code.globals);
-    state.counters["renderW"] = static_cast<double>(TruncToInt32(code.globals.theCodeWidth));
-    state.counters["renderH"] = static_cast<double>(TruncToInt32(code.globals.theHeight));
+    const BarGeometry rendered = LayOutBars(code.model, code.globals, code.globals.theIS);
+    state.counters["renderW"] = static_cast<double>(TruncToInt32(rendered.width));
+    state.counters["renderH"] = static_cast<double>(TruncToInt32(rendered.height));
     state.counters["screenW"] = screen.width();
     state.counters["screenH"] = screen.height();
     state.counters["extraBytes"] = static_cast<double>(extraBytes);
@@ -184,16 +179,15 @@ void BM_MemcpyScreenPicture(benchmark::State& state)
 }
 BENCHMARK(BM_MemcpyScreenPicture)->Unit(benchmark::kMicrosecond);
 
+// Writing the document of a code already drawn, as Save As does after its drawing.
 void BM_PS_Standard(benchmark::State& state)
 {
-    Code code = WidestCode();
-    RenderScreenCode(code.model, code.globals);
+    const DrawnCode drawn = DrawCode(WidestCode().model);
     const std::tm when = SavedAt();
     std::size_t documentBytes = 0;
-    const std::size_t extraBytes =
-        PeakExtraBytes([&] { documentBytes = PS_Standard(code.model, code.globals, when).size(); });
+    const std::size_t extraBytes = PeakExtraBytes([&] { documentBytes = DocumentBytes(drawn, when).size(); });
     for (auto _ : state) {
-        const std::string document = PS_Standard(code.model, code.globals, when);
+        const std::string document = DocumentBytes(drawn, when);
         benchmark::DoNotOptimize(document.data());
         benchmark::ClobberMemory();
     }
@@ -204,9 +198,7 @@ BENCHMARK(BM_PS_Standard)->Unit(benchmark::kMicrosecond);
 
 void BM_MemcpyDocument(benchmark::State& state)
 {
-    Code code = WidestCode();
-    RenderScreenCode(code.model, code.globals);
-    MemcpyLoop(state, PS_Standard(code.model, code.globals, SavedAt()).size());
+    MemcpyLoop(state, MakeDocument(WidestCode().model, SavedAt()).bytes.size());
 }
 BENCHMARK(BM_MemcpyDocument)->Unit(benchmark::kMicrosecond);
 

@@ -51,9 +51,10 @@ void BM_DrawTheCodeWorstCase(benchmark::State& state)
     for (auto _ : state)
         shown.window->DrawTheCode();
     // The size of the code drawn, to show that it is the worst case.
-    if (shown.globals.theSurfacePic) {
-        state.counters["code_width_px"] = shown.globals.theSurfacePic->width();
-        state.counters["code_height_px"] = shown.globals.theSurfacePic->height();
+    const DrawnCode* drawn = shown.window->drawnCode();
+    if (drawn && drawn->screen.theSurfacePic) {
+        state.counters["code_width_px"] = drawn->screen.theSurfacePic->width();
+        state.counters["code_height_px"] = drawn->screen.theSurfacePic->height();
     }
 }
 

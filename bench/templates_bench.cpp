@@ -4,12 +4,12 @@
 // exactly the templates.
 
 #include "documents/templates.h"
-#include "eps/ps_standard.h"
+#include "TestSupport.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/globals.h"
 #include "preview/dos_eps.h"
-#include "render/screen.h"
+#include "output/make.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,15 +35,11 @@ constexpr double MAX_EXTRA_MS = 100;
 
 std::string MakeDocument(const std::string& part, Rgb colour, const std::string& mag)
 {
-    CodeModel model;
-    Globals globals;
-    SetInitialState(model, globals);
+    CodeModel model = test::MakeModel({});
     model.parts[0] = part;
     model.colours[0] = colour;
     model.magText = mag;
-    RenderScreenCode(model, globals);
-    const std::tm when{};
-    return PS_Standard(model, globals, when);
+    return quillmark::MakeDocument(model, test::FixedTime()).bytes;
 }
 
 bool Write(const QString& path, const std::string& bytes)

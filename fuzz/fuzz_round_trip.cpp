@@ -1,11 +1,7 @@
-// Any document the reader accepts, drawn and saved again, reads back as the same model.
+// Any document the reader accepts, drawn and saved again, reads back as the model that was drawn.
 #include "eps/document_reader.h"
-#include "eps/ps_standard.h"
 #include "eps/settings.h"
-#include "model/assembly.h"
-#include "model/dimensions.h"
-#include "model/globals.h"
-#include "render/screen.h"
+#include "output/make.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,16 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto read = quillmark::ReadDocument({reinterpret_cast<const char*>(data), size});
     if (!read.model) return 0;
 
-    quillmark::CodeModel model;
-    quillmark::Globals globals;
-    quillmark::SetInitialState(model, globals);
-    model = *read.model;
-    quillmark::ApplyFieldRules(model, globals);
-    quillmark::RenderScreenCode(model, globals); // applies the part order, as every drawing does
-
     const std::tm when{};
-    const auto document = quillmark::PS_Standard(model, globals, when);
-    const auto again = quillmark::ReadDocument(document);
-    if (!again.model || *again.model != model || quillmark::PrefsIn(document) != model) std::abort();
+    const quillmark::Document saved = quillmark::MakeDocument(*read.model, when);
+    const auto again = quillmark::ReadDocument(saved.bytes);
+    if (!again.model || *again.model != saved.code.model || quillmark::PrefsIn(saved.bytes) != saved.code.model)
+        std::abort();
     return 0;
 }

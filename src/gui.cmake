@@ -14,9 +14,7 @@ qt_add_library(quillmark_gui STATIC ${QUILLMARK_DOCUMENTS_SOURCES} ${QUILLMARK_U
 target_include_directories(quillmark_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quillmark_gui PUBLIC Quillmark::Core Qt6::Widgets Qt6::PrintSupport)
 target_compile_options(quillmark_gui PRIVATE -Wall -Wextra -Wpedantic)
-if(COMMAND quillmark_ui_resources)
-    quillmark_ui_resources(quillmark_gui)
-endif()
+quillmark_ui_resources(quillmark_gui)
 
 qt_add_executable(quillmark app/main.cpp)
 target_link_libraries(quillmark PRIVATE quillmark_gui)

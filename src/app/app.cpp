@@ -3,6 +3,7 @@
 #include "documents/templates.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
+#include "model/version.h"
 #include "ui/about_window.h"
 #include "ui/maker.h"
 #include "ui/menu.h"
@@ -16,7 +17,7 @@ namespace quillmark {
 App::App(int& argc, char** argv, std::optional<QStringList> templateFolders) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quillmark"));
-    setApplicationVersion(QStringLiteral("2.0.2"));
+    setApplicationVersion(QString::fromUtf8(VERSION));
     setOrganizationName(QStringLiteral("Tallowbeck Systems"));
     setOrganizationDomain(QStringLiteral("tallowbeck-systems.co.uk"));
 
@@ -25,7 +26,6 @@ App::App(int& argc, char** argv, std::optional<QStringList> templateFolders) : Q
 
     const QList<TemplateEntry> templates =
         ScanTemplates(templateFolders ? *templateFolders : TemplateFolders());
-    _globals.theFormatSize = static_cast<std::int32_t>(templates.size());
     _menu = new Menu(_window.get(), templates);
     _window->setMenuBar(_menu);
     connect(_menu->appleAbout(), &QAction::triggered, this, &App::AppleAbout);

@@ -1,6 +1,6 @@
 #include "documents/picture_image.h"
 
-#include "render/picture.h"
+#include "model/picture.h"
 
 #include <cstring>
 

@@ -3,6 +3,7 @@
 #include "documents/picture_image.h"
 #include "model/globals.h"
 #include "model/numbers.h"
+#include "output/make.h"
 #include "render/draw_main.h"
 
 #include <QPainter>
@@ -12,16 +13,19 @@
 
 namespace quillmark {
 
-void PrintCode(QPainter& painter, const CodeModel& model, Globals& globals)
+void PrintCode(QPainter& painter, const DrawnCode& code, const Globals& globals)
 {
-    const std::optional<Picture> picture = DrawMain(model, globals, globals.theIS);
+    const Rendering rendering = DrawMain(code.model, globals, globals.theIS);
+    const std::optional<Picture>& picture = rendering.picture;
     if (!picture) return;
+    const double codeWidth = rendering.geometry.width;
+    const double codeHeight = rendering.geometry.height;
 
     // The whole rendering, (0, 0, theCodeWidth, theHeight) truncated, into its printed size in points, each
     // quotient truncated on its own.
-    const QRect target(PRINT_LEFT_PT, PRINT_TOP_PT, TruncToInt32(globals.theCodeWidth / globals.theIS),
-                       TruncToInt32(globals.theHeight / globals.theIS));
-    const int sourceWidth = std::min(TruncToInt32(globals.theCodeWidth), picture->width());
+    const QRect target(PRINT_LEFT_PT, PRINT_TOP_PT, TruncToInt32(codeWidth / globals.theIS),
+                       TruncToInt32(codeHeight / globals.theIS));
+    const int sourceWidth = std::min(TruncToInt32(codeWidth), picture->width());
     if (target.isEmpty() || sourceWidth <= 0) return;
 
     // Every row of the rendering is the same row, so one row stretched to the height draws it all.

@@ -1,10 +1,9 @@
 #include "eps/procedures.h"
 
 #include "model/code_model.h"
+#include "model/ink.h"
 #include "model/numbers.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace quillmark {
 
@@ -54,12 +53,6 @@ constexpr std::string_view BOX_BLOCK = "%%Define the BOX procedures\r"
                                        "0 0 0 0 fillCMYK\r"
                                        "\r";
 
-// A channel as a whole percentage, so that colours a hair apart on screen print with the same inks.
-float Percent(std::uint8_t channel)
-{
-    return static_cast<float>(std::round(channel / 2.55));
-}
-
 std::string Fraction(float percent)
 {
     return NumberToText(static_cast<float>(percent / 100.0));
@@ -74,11 +67,8 @@ std::string subCMYK()
 
 std::string RGBtoCMYK(Rgb colour)
 {
-    const float r = Percent(colour.red);
-    const float g = Percent(colour.green);
-    const float b = Percent(colour.blue);
-    const float m = std::max({r, g, b});
-    return Fraction(m - r) + ' ' + Fraction(m - g) + ' ' + Fraction(m - b) + ' ' + Fraction(100 - m);
+    const Ink ink = InkOf(colour);
+    return Fraction(ink.cyan) + ' ' + Fraction(ink.magenta) + ' ' + Fraction(ink.yellow) + ' ' + Fraction(ink.black);
 }
 
 std::string BoxBlock()

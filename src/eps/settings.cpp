@@ -1,6 +1,6 @@
 #include "eps/settings.h"
 
-#include "eps/ps_standard.h"
+#include "model/version.h"
 #include "model/code_model.h"
 #include "model/numbers.h"
 

@@ -47,26 +47,23 @@ const std::string& DimensionText(const CodeModel& model, Dimension dimension)
     return DimensionText(const_cast<CodeModel&>(model), dimension);
 }
 
-void SetInitialState(CodeModel& model, Globals& globals)
+namespace {
+
+Globals MakeStandardGlobals()
 {
-    model.colours.fill(BLACK);
-    for (std::string& part : model.parts)
-        part.clear();
-    model.magText = "100";
-    model.marginText = "10";
-    model.heightText = "10";
-    model.guardBarText = "0";
+    Globals globals;
+    globals.theIS = RENDER_SCALE;
 
-    globals.theIS = 5.0;
-
-    globals.MagHigh = 500;
-    globals.MagLow = 50;
-    globals.MarginHigh = 30;
-    globals.MarginLow = 5;
-    globals.HeightHigh = 100;
-    globals.HeightLow = 5;
-    globals.BWAHigh = 250;
-    globals.BWALow = -100;
+    auto copy = [](Dimension dimension, std::int32_t& low, std::int32_t& high, std::int32_t& step) {
+        const DimensionLimits& limits = DIMENSION_LIMITS[static_cast<std::size_t>(dimension)];
+        low = limits.low;
+        high = limits.high;
+        step = limits.step;
+    };
+    copy(Dimension::Mag, globals.MagLow, globals.MagHigh, globals.MagStep);
+    copy(Dimension::Height, globals.HeightLow, globals.HeightHigh, globals.HeightStep);
+    copy(Dimension::GuardBar, globals.BWALow, globals.BWAHigh, globals.BWAStep);
+    copy(Dimension::Margin, globals.MarginLow, globals.MarginHigh, globals.MarginStep);
 
     // 72 / 25400 points per micrometre, cut after nine decimals. Every constant is worked out in double from
     // it and only the result is narrowed, so the float roundings do not pile up.
@@ -77,13 +74,25 @@ void SetInitialState(CodeModel& model, Globals& globals)
     globals.theModule = static_cast<float>(MODULE_PT);
     globals.theConA = static_cast<float>(MM_PER_PT);
     globals.theConZ = static_cast<float>(1 / MM_PER_PT);
+    return globals;
+}
 
-    globals.MagStep = 5;
-    globals.MarginStep = 1;
-    globals.HeightStep = 5;
-    globals.BWAStep = 5;
+} // namespace
 
-    globals.theCR = "\r";
+const Globals& StandardGlobals()
+{
+    static const Globals globals = MakeStandardGlobals();
+    return globals;
+}
+
+void SetInitialState(CodeModel& model, Globals& globals)
+{
+    model.colours.fill(BLACK);
+    for (std::string& part : model.parts)
+        part.clear();
+    for (Dimension dimension : DIMENSIONS)
+        DimensionText(model, dimension) = DIMENSION_DEFAULTS[static_cast<std::size_t>(dimension)];
+    globals = StandardGlobals();
 }
 
 bool LowerLimit(std::string_view text, std::int32_t limit)

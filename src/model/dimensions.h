@@ -25,13 +25,31 @@ struct DimensionLimits {
     std::int32_t step;
 };
 
+// The one table of limits and steps, in the order of DIMENSIONS: magnification in percent, height in
+// millimetres, bar width adjustment in micrometres, margin in millimetres.
+inline constexpr std::array<DimensionLimits, DIMENSIONS.size()> DIMENSION_LIMITS{{
+    {50, 500, 5},
+    {5, 100, 5},
+    {-100, 250, 5},
+    {5, 30, 1},
+}};
+
+// The default dimension texts, in the same order.
+inline constexpr std::array<std::string_view, DIMENSIONS.size()> DIMENSION_DEFAULTS{"100", "10", "0", "10"};
+
+// Pixels per point of the rendering behind the screen, the preview and the printout.
+inline constexpr double RENDER_SCALE = 5.0;
+
 DimensionLimits LimitsOf(const Globals& globals, Dimension dimension);
 std::string& DimensionText(CodeModel& model, Dimension dimension);
 const std::string& DimensionText(const CodeModel& model, Dimension dimension);
 
 // The start-up state: empty black parts, the default dimension texts, the unit constants, limits and steps.
-// Leaves the results of the last rendering alone.
 void SetInitialState(CodeModel& model, Globals& globals);
+
+// The unit constants, limits and steps alone, as SetInitialState sets them: what a caller without a window
+// (a command line, a test, a benchmark) hands to the core.
+const Globals& StandardGlobals();
 
 bool LowerLimit(std::string_view text, std::int32_t limit); // false exactly when the number is below limit
 bool UpperLimit(std::string_view text, std::int32_t limit); // false exactly when the number is above limit

@@ -1,7 +1,7 @@
 #include "preview/tiff.h"
 
 #include "preview/endian.h"
-#include "render/picture.h"
+#include "model/picture.h"
 
 #include <cstring>
 #include <limits>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "render/picture.h"
+#include "model/bar_geometry.h"
+#include "model/picture.h"
 
 #include <optional>
 
@@ -10,12 +11,17 @@ namespace quillmark {
 struct CodeModel;
 struct Globals;
 
+struct Rendering {
+    std::optional<Picture> picture; // none when the code has no width (no bars and no margin)
+    BarGeometry geometry;           // at the rendering's scale
+    double theCodeWidthDisplay = 0; // millimetres, colour-change gaps included
+    double theCodeHeightDisplay = 0;
+};
+
 // Draws the code at `scale` pixels per point: bars of every present part in its colour, a colour-change gap
-// of one narrow bar where the colour changes between parts, white quiet zones. Leaves theHeight,
-// theCodeWidth, theCodeWidthDisplay, theCodeHeightDisplay and theRat in `globals`. Returns no picture when
-// the code has no width (no bars and no margin). Throws std::invalid_argument for a code wider or taller
-// than Picture::MAX_SIDE pixels (ApplyFieldRules keeps every code well within that), and for a scale that
-// is not a positive number.
-std::optional<Picture> DrawMain(const CodeModel& model, Globals& globals, double scale);
+// of one narrow bar where the ink changes between parts, white quiet zones. Throws std::invalid_argument for
+// a code wider or taller than Picture::MAX_SIDE pixels (ApplyFieldRules keeps every code well within that),
+// and for a scale that is not a positive number.
+Rendering DrawMain(const CodeModel& model, const Globals& globals, double scale);
 
 } // namespace quillmark

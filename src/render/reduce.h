@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/picture.h"
+#include "model/picture.h"
 
 // Shrinking a rendering to the screen.
 namespace quillmark {

@@ -1,6 +1,5 @@
 #include "render/screen.h"
 
-#include "model/assembly.h"
 #include "model/globals.h"
 #include "model/numbers.h"
 #include "render/draw_main.h"
@@ -12,23 +11,20 @@
 
 namespace quillmark {
 
-ScreenCode RenderScreenCode(CodeModel& model, Globals& globals)
+ScreenCode RenderScreenCode(const CodeModel& model, const Globals& globals)
 {
-    ApplyPartOrder(model);
-    std::optional<Picture> picture = DrawMain(model, globals, globals.theIS);
-    if (picture) {
-        const int width = std::max(TruncToInt32(globals.theCodeWidth / globals.theIS), 0);
-        const int height = std::max(TruncToInt32(globals.theHeight / globals.theIS), 0);
-        globals.theSurfacePic = ReducePicture(*picture, width, height);
-    } else {
-        globals.theSurfacePic.reset();
-    }
-
+    const Rendering rendering = DrawMain(model, globals, globals.theIS);
     ScreenCode screen;
-    screen.widthPt = NarrowToFloat(globals.theCodeWidthDisplay * globals.theConZ);
-    screen.heightPt = NarrowToFloat(globals.theCodeHeightDisplay * globals.theConZ);
-    screen.widthLabel = FormatHundredths(globals.theCodeWidthDisplay);
-    screen.heightLabel = FormatHundredths(globals.theCodeHeightDisplay);
+    if (rendering.picture) {
+        const BarGeometry& g = rendering.geometry;
+        const int width = std::max(TruncToInt32(g.width / globals.theIS), 0);
+        const int height = std::max(TruncToInt32(g.height / globals.theIS), 0);
+        screen.theSurfacePic = ReducePicture(*rendering.picture, width, height);
+    }
+    screen.widthPt = NarrowToFloat(rendering.theCodeWidthDisplay * globals.theConZ);
+    screen.heightPt = NarrowToFloat(rendering.theCodeHeightDisplay * globals.theConZ);
+    screen.widthLabel = FormatHundredths(rendering.theCodeWidthDisplay);
+    screen.heightLabel = FormatHundredths(rendering.theCodeHeightDisplay);
     return screen;
 }
 

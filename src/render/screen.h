@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/picture.h"
+
+#include <optional>
 #include <string>
 
 // What the code area shows: the code at one pixel per point, framed by corner marks and labelled in mm.
@@ -16,11 +19,14 @@ struct ScreenCode {
     float heightPt = 0;
     std::string widthLabel; // millimetres, "#.00"
     std::string heightLabel;
+    // The code at one pixel per point, reduced from the rendering at theIS: what the screen shows and the
+    // document's preview holds. None when nothing is drawn.
+    std::optional<Picture> theSurfacePic;
 };
 
-// Brings the display up to date: applies the part order to `model`, renders at theIS pixels per point,
-// reduces that to one pixel per point into theSurfacePic (none when nothing is drawn) and returns the frame.
-ScreenCode RenderScreenCode(CodeModel& model, Globals& globals);
+// Renders `model` (its part order already applied) at theIS pixels per point and reduces that to one pixel
+// per point.
+ScreenCode RenderScreenCode(const CodeModel& model, const Globals& globals);
 
 // The number rounded to two decimals, without a digit before the point below 1: 22.00, .50, .00.
 std::string FormatHundredths(double value);

@@ -1,6 +1,6 @@
 #include "ui/about_window.h"
 
-#include "eps/ps_standard.h"
+#include "model/version.h"
 #include "ui/fonts.h"
 #include "ui/maker.h"
 

@@ -1,7 +1,7 @@
 #include "ui/code_canvas.h"
 
 #include "documents/picture_image.h"
-#include "render/picture.h"
+#include "model/picture.h"
 #include "ui/fonts.h"
 
 #include <QPainter>
@@ -49,7 +49,7 @@ CodeCanvas::CodeCanvas(QWidget* parent) : QWidget(parent)
 
 void CodeCanvas::showCode(const ScreenCode& frame, const Picture* surface)
 {
-    _frame = frame;
+    _frame = ScreenCode{frame.widthPt, frame.heightPt, frame.widthLabel, frame.heightLabel, std::nullopt};
     if (surface) {
         _codeRow = RowImage(*surface);
         _codeSize = QSize(surface->width(), surface->height());

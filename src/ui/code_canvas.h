@@ -23,6 +23,7 @@ public:
     // Takes the frame of a drawing and the code as shown (none when the code has no width).
     void showCode(const ScreenCode& frame, const Picture* surface);
 
+    // The frame of the last drawing (without its picture, which the canvas keeps as an image).
     const std::optional<ScreenCode>& frame() const { return _frame; }
 
 protected:

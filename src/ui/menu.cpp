@@ -58,7 +58,7 @@ Menu::Menu(Window1* window, const QList<TemplateEntry>& templates, QWidget* pare
     createFormatsMenu(templates);
     createHelpMenu();
 
-    connect(window, &Window1::fieldsChanged, this, &Menu::updateActions);
+    connect(window, &Window1::modelChanged, this, &Menu::updateActions);
     connect(window, &Window1::codeDrawn, this, &Menu::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &Menu::updateActions);
     for (QLineEdit* field : window->findChildren<QLineEdit*>())

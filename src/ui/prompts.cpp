@@ -1,5 +1,7 @@
 #include "ui/prompts.h"
 
+#include "eps/ps_standard.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -8,8 +10,13 @@
 namespace quillmark {
 
 namespace {
-const QString DOCUMENT_FILTER = QStringLiteral("Quillmark documents (*.eps)");
+
+QString DocumentFilter()
+{
+    return QString::fromStdString(EPS_FILE.filter());
 }
+
+} // namespace
 
 Prompts DialogPrompts(QWidget* parent)
 {
@@ -18,15 +25,15 @@ Prompts DialogPrompts(QWidget* parent)
         return QColorDialog::getColor(initial, parent, prompt);
     };
     prompts.saveFileName = [parent](const QString& proposedName) {
-        QFileDialog dialog(parent, QStringLiteral("Save As"), QString(), DOCUMENT_FILTER);
+        QFileDialog dialog(parent, QStringLiteral("Save As"), QString(), DocumentFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("eps"));
+        dialog.setDefaultSuffix(QString::fromUtf8(EPS_FILE.suffix));
         dialog.selectFile(proposedName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
         return dialog.selectedFiles().constFirst();
     };
     prompts.openFileName = [parent] {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), DOCUMENT_FILTER);
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), DocumentFilter());
     };
     prompts.confirmPrint = [parent](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent);

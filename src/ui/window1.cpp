@@ -3,7 +3,6 @@
 #include "model/assembly.h"
 #include "model/globals.h"
 #include "model/pharmacode.h"
-#include "render/screen.h"
 #include "ui/alert_window.h"
 #include "ui/arrow_button.h"
 #include "ui/code_canvas.h"
@@ -76,7 +75,7 @@ QLineEdit* MakeField(const QString& name, QWidget* parent)
 
 } // namespace
 
-Window1::Window1(Globals& globals, QWidget* parent) : QMainWindow(parent), _globals(globals)
+Window1::Window1(const Globals& globals, QWidget* parent) : QMainWindow(parent), _globals(globals)
 {
     setWindowTitle(QStringLiteral("Quillmark"));
     createControls();
@@ -124,8 +123,9 @@ void Window1::createControls()
         layout->addWidget(field, QRect(224, row.fieldTop, 48, 22), Anchor::Right);
         const Dimension dimension = row.dimension;
         connect(field, &QLineEdit::textChanged, this, [this, dimension](const QString& text) {
-            DimensionText(_model, dimension) = text.toStdString();
-            emit fieldsChanged();
+            CodeModel changed = _model;
+            DimensionText(changed, dimension) = text.toStdString();
+            setModel(changed);
         });
         field->installEventFilter(this);
         _dimensionFields[static_cast<std::size_t>(dimension)] = field;
@@ -184,9 +184,10 @@ void Window1::createControls()
 
 void Window1::setModel(const CodeModel& model)
 {
+    if (model == _model) return;
     _model = model;
     showFieldTexts();
-    emit fieldsChanged();
+    emit modelChanged();
 }
 
 void Window1::showFieldTexts()
@@ -228,8 +229,9 @@ void Window1::editPart(int part, const QString& text)
         field->setCursorPosition(
             qBound(0, editEnd - int(text.size() - restored.size()), int(restored.size())));
     }
-    _model.parts[part] = check.text;
-    emit fieldsChanged();
+    CodeModel changed = _model;
+    changed.parts[part] = check.text;
+    setModel(changed);
     if (check.error != EntryError::None) showAlert(QString::fromUtf8(EntryMessage(check.error)));
 }
 
@@ -239,25 +241,27 @@ void Window1::pickColour(int part)
     const QColor current = swatch->colour();
     QColor chosen = _prompts.pickColour(current, QStringLiteral("Select a color:   Part %1").arg(part + 1));
     if (!chosen.isValid()) chosen = current;
-    _model.colours[part] = ToRgb(chosen);
-    swatch->setColour(ToQColor(_model.colours[part]));
+    CodeModel changed = _model;
+    changed.colours[part] = ToRgb(chosen);
+    setModel(changed);
     swatch->repaint();
     DrawTheCode();
 }
 
 void Window1::stepDimension(Dimension dimension, StepDirection direction)
 {
-    const std::string stepped =
+    CodeModel changed = _model;
+    DimensionText(changed, dimension) =
         StepDimension(DimensionText(_model, dimension), dimension, _globals, direction);
-    dimensionField(dimension)->setText(QString::fromStdString(stepped));
+    setModel(changed);
 }
 
 void Window1::clampDimension(Dimension dimension)
 {
-    const std::string clamped =
+    CodeModel changed = _model;
+    DimensionText(changed, dimension) =
         ClampDimension(DimensionText(_model, dimension), LimitsOf(_globals, dimension));
-    if (clamped != DimensionText(_model, dimension))
-        dimensionField(dimension)->setText(QString::fromStdString(clamped));
+    setModel(changed);
 }
 
 void Window1::pressArrow(Dimension dimension, StepDirection direction)
@@ -285,10 +289,10 @@ void Window1::DrawTheCode()
 {
     // No field text can ask for a code the program cannot draw: dimensions are clamped, parts held to the
     // entry rule, and the fields show what is drawn.
-    ApplyFieldRules(_model, _globals);
-    const ScreenCode frame = RenderScreenCode(_model, _globals);
-    showFieldTexts();
-    _codeCanvas->showCode(frame, _globals.theSurfacePic ? &*_globals.theSurfacePic : nullptr);
+    _drawn = DrawCode(_model, _globals);
+    setModel(_drawn->model);
+    const ScreenCode& screen = _drawn->screen;
+    _codeCanvas->showCode(screen, screen.theSurfacePic ? &*screen.theSurfacePic : nullptr);
     emit codeDrawn();
 }
 

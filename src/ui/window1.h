@@ -2,6 +2,7 @@
 
 #include "model/code_model.h"
 #include "model/dimensions.h"
+#include "output/make.h"
 #include "ui/prompts.h"
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QPrinter;
@@ -29,12 +31,16 @@ class Window1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Window1(Globals& globals, QWidget* parent = nullptr);
+    explicit Window1(const Globals& globals, QWidget* parent = nullptr);
     ~Window1() override;
 
     const CodeModel& model() const { return _model; }
-    // Shows `model` in the fields and swatches; the code area follows at the next drawing.
+    // The one place the model changes: shows `model` in the fields and swatches and emits modelChanged when
+    // it differs from the model held. The code area follows at the next drawing.
     void setModel(const CodeModel& model);
+
+    // The code as last drawn, none before the first drawing.
+    const DrawnCode* drawnCode() const { return _drawn ? &*_drawn : nullptr; }
 
     // Part 1 holds text: there is a code to save or print.
     bool hasCodeData() const { return !_model.parts[0].empty(); }
@@ -57,7 +63,7 @@ public slots:
 signals:
     void alerted(const QString& message);
     void codeDrawn();
-    void fieldsChanged();
+    void modelChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -75,8 +81,9 @@ private:
     void setPartEnabled(int part, bool enabled);
     QLineEdit* dimensionField(Dimension dimension) const;
 
-    Globals& _globals;
+    const Globals& _globals;
     CodeModel _model;
+    std::optional<DrawnCode> _drawn;
     Prompts _prompts;
     std::unique_ptr<QPrinter> _printer; // made on first use: most runs never print
 

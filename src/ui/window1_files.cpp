@@ -55,14 +55,14 @@ bool Window1::saveAs()
     // The document's preview and width ratio come from the last drawing: draw the fields as they are now,
     // so that the document describes one code throughout.
     DrawTheCode();
-    const QString proposedName =
-        QStringLiteral("QlMk,") + QString::fromStdString(DecimalAssemble(_model)) + QStringLiteral(".eps");
+    const QString proposedName = QStringLiteral("QlMk,") + QString::fromStdString(DecimalAssemble(_model)) +
+                                 QStringLiteral(".") + QString::fromUtf8(EPS_FILE.suffix);
     const QString path = _prompts.saveFileName(proposedName);
     if (path.isEmpty()) return false;
 
     std::string document;
     try {
-        document = PS_Standard(_model, _globals, LocalTimeNow());
+        document = DocumentBytes(*_drawn, LocalTimeNow());
     } catch (const std::exception& error) {
         showAlert(QStringLiteral("The code could not be saved: %1").arg(QString::fromUtf8(error.what())));
         return false;
@@ -89,7 +89,7 @@ void Window1::print()
     // The page in points: one unit is 1/72 inch, from the top-left corner of the printable area.
     const qreal devicePixelsPerPoint = _printer->resolution() / 72.0;
     painter.scale(devicePixelsPerPoint, devicePixelsPerPoint);
-    PrintCode(painter, _model, _globals);
+    PrintCode(painter, *_drawn, _globals);
     painter.end();
 }
 

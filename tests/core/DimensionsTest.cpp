@@ -42,10 +42,6 @@ TEST(DimensionsTest, InitialState)
     model.parts = {"1", "2", "3", "4", "5"};
     model.colours.fill(WHITE);
     Globals globals;
-    globals.theCodeWidth = 42;
-    globals.theRat = 1.5f;
-    globals.theFormatSize = 3;
-
     SetInitialState(model, globals);
 
     CodeModel expected;
@@ -57,18 +53,12 @@ TEST(DimensionsTest, InitialState)
     EXPECT_EQ(model.colours[2], BLACK);
 
     EXPECT_EQ(globals.theIS, 5.0);
-    EXPECT_EQ(globals.theCR, "\r");
     EXPECT_EQ(globals.PPM, 0.002834645f);
     EXPECT_EQ(globals.theModule, static_cast<float>(0.002834645 * 500));
     EXPECT_FLOAT_EQ(globals.theModule, 1.4173225f);
     EXPECT_FLOAT_EQ(globals.theConA, 0.3527779f);
     EXPECT_FLOAT_EQ(globals.theConZ, 2.834645f);
     EXPECT_FLOAT_EQ(globals.theConZ, 2 * globals.theModule); // a millimetre is two modules
-
-    // What the last rendering left is not start-up state.
-    EXPECT_EQ(globals.theCodeWidth, 42);
-    EXPECT_EQ(globals.theRat, 1.5f);
-    EXPECT_EQ(globals.theFormatSize, 3);
 }
 
 TEST(DimensionsTest, LimitsAndSteps)

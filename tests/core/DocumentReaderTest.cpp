@@ -55,15 +55,13 @@ std::string RandomBytes(std::size_t size)
 
 TEST(DocumentReaderTest, AGoodDocumentReadsBackToItsModel)
 {
-    Globals globals;
-    CodeModel model = MakeModel({.parts = {"1234", "56", "0"},
-                                 .colours = {BLACK, {200, 10, 30}, {0, 0, 255}},
-                                 .magText = "150",
-                                 .heightText = "12.5",
-                                 .guardBarText = "-20",
-                                 .marginText = "5"},
-                                globals);
-    const std::string document = SaveDocument(model, globals);
+    const CodeModel model = MakeModel({.parts = {"1234", "56", "0"},
+                                       .colours = {BLACK, {200, 10, 30}, {0, 0, 255}},
+                                       .magText = "150",
+                                       .heightText = "12.5",
+                                       .guardBarText = "-20",
+                                       .marginText = "5"});
+    const std::string document = SaveDocument(model);
     const DocumentRead read = ReadDocument(document);
     EXPECT_EQ(read.problem, "");
     ASSERT_TRUE(read.model);

@@ -3,7 +3,7 @@
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/globals.h"
-#include "render/picture.h"
+#include "model/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -139,9 +139,21 @@ TEST(DrawMainTest, BarsAndSizes)
          .width = 73,
          .height = 28,
          .bars = "K28+1 K32+1 K36+1 K41+4"},
-        {.why = "colours are compared in 8 bits, though (1, 0, 0) and black are one 16-bit pixel",
+        {.why = "(1, 0, 0) prints with black's ink alone: one code, no gap",
          .parts = {"3", "4"},
          .colours = {BLACK, {1, 0, 0}},
+         .width = 73,
+         .height = 28,
+         .bars = "K28+1 K32+1 K36+1 K41+4"},
+        {.why = "greys a step apart on screen print alike: one code of three parts",
+         .parts = {"3", "3", "3"},
+         .colours = {{{128, 128, 128}, {127, 127, 127}, {128, 128, 128}}},
+         .width = 79,
+         .height = 28,
+         .bars = "?28+1 ?32+1 ?36+1 ?41+1 ?45+1 ?49+1"},
+        {.why = "(3, 0, 0) rounds to 1 % and prints with magenta and yellow: a gap",
+         .parts = {"3", "4"},
+         .colours = {BLACK, {3, 0, 0}},
          .width = 75,
          .height = 28,
          .bars = "K28+1 K32+1 K38+1 K42+4",
@@ -185,33 +197,36 @@ TEST(DrawMainTest, BarsAndSizes)
         Code code = StartUp(c.parts, c.colours);
         code.model.magText = c.mag;
         code.model.guardBarText = c.guardBar;
-        const std::optional<Picture> picture = DrawMain(code.model, code.globals, c.scale);
+        const Rendering pictureDrawn = DrawMain(code.model, code.globals, c.scale);
+        const std::optional<Picture>& picture = pictureDrawn.picture;
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->width(), c.width);
         EXPECT_EQ(picture->height(), c.height);
         EXPECT_EQ(Bars(*picture), c.bars);
-        EXPECT_NEAR(code.globals.theRat, c.theRat, 1e-6);
+        EXPECT_NEAR(pictureDrawn.geometry.theRat, c.theRat, 1e-6);
     }
 }
 
 TEST(DrawMainTest, SharedValues)
 {
     Code code = StartUp({"3"});
-    ASSERT_TRUE(DrawMain(code.model, code.globals, 5));
-    EXPECT_NEAR(code.globals.theCodeWidth, 311.81, 0.005);
-    EXPECT_NEAR(code.globals.theHeight, 141.73, 0.005);
-    EXPECT_EQ(code.globals.theRat, 1.0f);
-    EXPECT_NEAR(code.globals.theCodeWidthDisplay, 22.00, 1e-5);
-    EXPECT_NEAR(code.globals.theCodeHeightDisplay, 10.00, 1e-5);
+    const Rendering at5 = DrawMain(code.model, code.globals, 5);
+    ASSERT_TRUE(at5.picture);
+    EXPECT_NEAR(at5.geometry.width, 311.81, 0.005);
+    EXPECT_NEAR(at5.geometry.height, 141.73, 0.005);
+    EXPECT_EQ(at5.geometry.theRat, 1.0f);
+    EXPECT_NEAR(at5.theCodeWidthDisplay, 22.00, 1e-5);
+    EXPECT_NEAR(at5.theCodeHeightDisplay, 10.00, 1e-5);
 
-    // With a colour change, theCodeWidth is the widened width of the picture.
+    // With a colour change, the code's width is the widened width of the picture.
     code.model.parts[1] = "4";
     code.model.colours[1] = RED;
-    ASSERT_TRUE(DrawMain(code.model, code.globals, 1));
-    EXPECT_NEAR(code.globals.theCodeWidth, 75.12, 0.005);
-    EXPECT_NEAR(code.globals.theHeight, 28.35, 0.005);
-    EXPECT_NEAR(code.globals.theCodeWidthDisplay, 26.50, 1e-5);
-    EXPECT_NEAR(code.globals.theCodeHeightDisplay, 10.00, 1e-5);
+    const Rendering at1 = DrawMain(code.model, code.globals, 1);
+    ASSERT_TRUE(at1.picture);
+    EXPECT_NEAR(at1.geometry.width, 75.12, 0.005);
+    EXPECT_NEAR(at1.geometry.height, 28.35, 0.005);
+    EXPECT_NEAR(at1.theCodeWidthDisplay, 26.50, 1e-5);
+    EXPECT_NEAR(at1.theCodeHeightDisplay, 10.00, 1e-5);
 }
 
 TEST(DrawMainTest, FiveColoursAtMostMagnification)
@@ -220,12 +235,13 @@ TEST(DrawMainTest, FiveColoursAtMostMagnification)
     Code code = StartUp({"65534", "65534", "65534", "65534", "65534"}, {BLACK, RED, GREEN, BLUE, MAGENTA});
     code.model.magText = "500";
     code.model.marginText = "5";
-    const std::optional<Picture> picture = DrawMain(code.model, code.globals, 1);
+    const Rendering pictureDrawn = DrawMain(code.model, code.globals, 1);
+        const std::optional<Picture>& picture = pictureDrawn.picture;
     ASSERT_TRUE(picture);
 
     // 1905 modules: 373 x 5 for the bars, 20 for the quiet zones, 4 x 5 for the gaps.
     EXPECT_EQ(picture->width(), 2699);
-    EXPECT_NEAR(code.globals.theRat, 1905.0 / 1885, 1e-6);
+    EXPECT_NEAR(pictureDrawn.geometry.theRat, 1905.0 / 1885, 1e-6);
 
     const std::vector<BarRun> runs = Runs(*picture);
     ASSERT_EQ(runs.size(), 75u);
@@ -240,7 +256,8 @@ TEST(DrawMainTest, FiveColoursAtMostMagnification)
     // The largest picture the limits allow: 2005 modules (120 of them quiet zones) by 100 mm, at 5x.
     code.model.heightText = "100";
     code.model.marginText = "30";
-    const std::optional<Picture> largest = DrawMain(code.model, code.globals, 5);
+    const Rendering largestDrawn = DrawMain(code.model, code.globals, 5);
+        const std::optional<Picture>& largest = largestDrawn.picture;
     ASSERT_TRUE(largest);
     EXPECT_EQ(largest->width(), 14208);
     EXPECT_EQ(largest->height(), 1417);
@@ -268,27 +285,26 @@ TEST(DrawMainTest, NothingToDraw)
         code.model.heightText = c.height;
         code.model.guardBarText = c.guardBar;
         code.model.marginText = c.margin;
-        code.globals.theRat = 1;
-        code.globals.theCodeWidthDisplay = 22;
-        EXPECT_FALSE(DrawMain(code.model, code.globals, 5));
-        EXPECT_EQ(code.globals.theRat, 0.0f);
-        EXPECT_EQ(code.globals.theCodeWidthDisplay, 0.0);
-        EXPECT_EQ(code.globals.theCodeWidth, 0.0);
-        EXPECT_NEAR(code.globals.theCodeHeightDisplay, c.heightMm, 1e-5);
+        const Rendering rendering = DrawMain(code.model, code.globals, 5);
+        EXPECT_FALSE(rendering.picture);
+        EXPECT_EQ(rendering.geometry.theRat, 0.0f);
+        EXPECT_EQ(rendering.theCodeWidthDisplay, 0.0);
+        EXPECT_EQ(rendering.geometry.width, 0.0);
+        EXPECT_NEAR(rendering.theCodeHeightDisplay, c.heightMm, 1e-5);
     }
 }
 
 TEST(DrawMainTest, SameResultTwice)
 {
     Code code = StartUp({"1234", "7"}, {BLACK, RED});
-    const std::optional<Picture> first = DrawMain(code.model, code.globals, 5);
-    const double width = code.globals.theCodeWidth;
-    const float ratio = code.globals.theRat;
-    const std::optional<Picture> second = DrawMain(code.model, code.globals, 5);
+    const Rendering firstDrawn = DrawMain(code.model, code.globals, 5);
+        const std::optional<Picture>& first = firstDrawn.picture;
+    const Rendering secondDrawn = DrawMain(code.model, code.globals, 5);
+        const std::optional<Picture>& second = secondDrawn.picture;
     ASSERT_TRUE(first && second);
     EXPECT_EQ(Bars(*first), Bars(*second));
-    EXPECT_EQ(code.globals.theCodeWidth, width);
-    EXPECT_EQ(code.globals.theRat, ratio);
+    EXPECT_EQ(firstDrawn.geometry.width, secondDrawn.geometry.width);
+    EXPECT_EQ(firstDrawn.geometry.theRat, secondDrawn.geometry.theRat);
 }
 
 TEST(DrawMainTest, RejectsWhatNoPictureHolds)
@@ -319,7 +335,8 @@ TEST(DrawMainTest, TextsFarOutsideTheLimits)
                     code.model.guardBarText = guardBar;
                     code.model.marginText = margin;
                     try {
-                        const std::optional<Picture> picture = DrawMain(code.model, code.globals, 5);
+                        const Rendering pictureDrawn = DrawMain(code.model, code.globals, 5);
+        const std::optional<Picture>& picture = pictureDrawn.picture;
                         if (picture) {
                             EXPECT_LE(picture->width(), Picture::MAX_SIDE);
                             EXPECT_LE(picture->height(), Picture::MAX_SIDE);
@@ -330,7 +347,8 @@ TEST(DrawMainTest, TextsFarOutsideTheLimits)
 
     Code code = StartUp({"3"});
     code.model.guardBarText = "-1000"; // narrow bars of 1.42 - 2.83 pt
-    const std::optional<Picture> picture = DrawMain(code.model, code.globals, 1);
+    const Rendering pictureDrawn = DrawMain(code.model, code.globals, 1);
+        const std::optional<Picture>& picture = pictureDrawn.picture;
     ASSERT_TRUE(picture);
     EXPECT_EQ(Bars(*picture), "");
 }

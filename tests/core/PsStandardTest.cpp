@@ -1,7 +1,9 @@
 #include "eps/ps_standard.h"
 
 #include "TestSupport.h"
+#include "eps/postscript.h"
 #include "eps/settings.h"
+#include "model/version.h"
 #include "model/numbers.h"
 #include "preview/dos_eps.h"
 #include "preview/tiff.h"
@@ -95,7 +97,7 @@ TEST(PsStandardTest, HeaderComments)
     EXPECT_EQ(lines[3], "%%HiResBoundingBox: 0 0 " + definitions.at("theCodeWidthPlus") + " " +
                             definitions.at("theHeightPlus"));
     EXPECT_EQ(lines[4], "%%CreationDate: (2024-03-07) (09:05:03)");
-    EXPECT_EQ(lines[5], "%%Version: 2.0.2");
+    EXPECT_EQ(lines[5], "%%Version: " + std::string(SetVersion()));
     EXPECT_EQ(lines[6], "%%DocumentProcessColors: Cyan Magenta Yellow Black");
     EXPECT_EQ(lines[7], "%%qlmk 3");
     EXPECT_EQ(lines[32], "%%qlmk Saved");
@@ -142,7 +144,14 @@ TEST(PsStandardTest, DateIt)
     late.tm_min = 59;
     late.tm_sec = 59;
     EXPECT_EQ(DateIt(late), "%%CreationDate: (1999-12-31) (23:59:59)");
-    EXPECT_EQ(SetVersion(), "2.0.2");
+}
+
+TEST(PsStandardTest, VersionLineIsTheBuildsVersion)
+{
+    const std::vector<std::string> lines = Lines(PostScriptOf(SaveDocument(ModelSetup{.parts = {"3"}})));
+    ASSERT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines[5], "%%Version: " + std::string(SetVersion()));
+    EXPECT_EQ(std::count(SetVersion().begin(), SetVersion().end(), '.'), 2) << SetVersion();
 }
 
 TEST(PsStandardTest, LinesEndWithCarriageReturnAndTheFileWithEOF)
@@ -155,10 +164,10 @@ TEST(PsStandardTest, LinesEndWithCarriageReturnAndTheFileWithEOF)
 
 TEST(PsStandardTest, SectionsAndHeaderAgree)
 {
-    Globals globals;
-    CodeModel model = MakeModel({.parts = {"1234"}}, globals);
-    const std::string document = SaveDocument(model, globals);
-    const Picture& preview = *globals.theSurfacePic;
+    const Document saved = MakeDocument(MakeModel({.parts = {"1234"}}), FixedTime());
+    const std::string& document = saved.bytes;
+    ASSERT_TRUE(saved.code.screen.theSurfacePic);
+    const Picture& preview = *saved.code.screen.theSurfacePic;
 
     const auto header = ReadDosEpsHeader(document);
     ASSERT_TRUE(header);
@@ -248,13 +257,11 @@ TEST(PsStandardTest, NegativeAdjustment)
 
 TEST(PsStandardTest, CodeWidthIncludesTheColourChangeGaps)
 {
-    Globals globals;
-    CodeModel model = MakeModel({.parts = {"3", "4"}, .colours = {BLACK, RED}}, globals);
-    const std::string document = SaveDocument(model, globals);
-    const auto definitions = Definitions(PostScriptOf(document));
+    const Document saved = MakeDocument(MakeModel({.parts = {"3", "4"}, .colours = {BLACK, RED}}), FixedTime());
+    const auto definitions = Definitions(PostScriptOf(saved.bytes));
     // Measure 12 modules and two quiet zones of 10 mm, then one narrow bar for the change of colour.
     const double plain = 1.4173225 * (12 + 40);
-    EXPECT_NEAR(globals.theRat, (plain + 1.4173225) / plain, 1e-6);
+    EXPECT_NEAR(saved.code.geometry.theRat, (plain + 1.4173225) / plain, 1e-6);
     EXPECT_NEAR(Value(definitions, "theCodeWidthPlus"), plain + 1.4173225, 1e-4);
 }
 
@@ -281,54 +288,52 @@ TEST(PsStandardTest, ReadsBackToItsModel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        Globals globals;
-        CodeModel model = MakeModel(c.setup, globals);
-        const std::string document = SaveDocument(model, globals);
-        EXPECT_EQ(PrefsIn(document), model);
-        EXPECT_EQ(PrefsIn(PostScriptOf(document)), model);
+        const CodeModel model = MakeModel(c.setup);
+        const Document saved = MakeDocument(model, FixedTime());
+        EXPECT_EQ(saved.code.model, model); // every text already within the field rules
+        EXPECT_EQ(PrefsIn(saved.bytes), model);
+        EXPECT_EQ(PrefsIn(PostScriptOf(saved.bytes)), model);
     }
 }
 
-// The writer takes the texts as they stand, empty dimensions too, whatever the last drawing showed.
+// The writer takes the texts as they stand, empty dimensions too: the field rules are the caller's.
 TEST(PsStandardTest, WritesEveryTextAsItStands)
 {
-    Globals globals;
-    CodeModel drawn = MakeModel({.parts = {"5"}}, globals);
-    RenderScreenCode(drawn, globals);
-    const CodeModel model =
-        MakeModel({.magText = "", .heightText = "", .guardBarText = "", .marginText = ""}, globals);
-    const std::string document = PS_Standard(model, globals, FixedTime());
+    const CodeModel model = MakeModel({.magText = "", .heightText = "", .guardBarText = "", .marginText = ""});
+    const DrawnCode drawn = DrawCode(MakeModel({.parts = {"5"}}));
+    const std::string document =
+        PS_Standard(model, LayOutBars(model, StandardGlobals()), *drawn.screen.theSurfacePic, FixedTime());
     EXPECT_EQ(PrefsIn(document), model);
     EXPECT_TRUE(document.ends_with("%%EOF"));
 }
 
-TEST(PsStandardTest, RefusesWithoutAFittingPreview)
+TEST(PsStandardTest, RefusesAPreviewTooLargeForTheTiff)
 {
-    Globals globals;
-    CodeModel model = MakeModel({.parts = {"5"}}, globals);
-    EXPECT_THROW(PS_Standard(model, globals, FixedTime()), std::logic_error);
-
-    globals.theSurfacePic.emplace(65536, 10);
-    EXPECT_THROW(PS_Standard(model, globals, FixedTime()), std::logic_error);
-    globals.theSurfacePic.emplace(10, 65536);
-    EXPECT_THROW(PS_Standard(model, globals, FixedTime()), std::logic_error);
-
-    globals.theSurfacePic.emplace(65535, 1);
-    globals.theRat = 1;
-    EXPECT_NO_THROW(PS_Standard(model, globals, FixedTime()));
+    const CodeModel model = MakeModel({.parts = {"5"}});
+    const BarGeometry geometry = LayOutBars(model, StandardGlobals());
+    EXPECT_THROW(PS_Standard(model, geometry, Picture(65536, 10), FixedTime()), std::invalid_argument);
+    EXPECT_THROW(PS_Standard(model, geometry, Picture(10, 65536), FixedTime()), std::invalid_argument);
+    EXPECT_NO_THROW(PS_Standard(model, geometry, Picture(65535, 1), FixedTime()));
 }
 
 // Documents compared byte for byte with files kept beside the tests; the creation date is masked. After a
 // deliberate change of the output, QUILLMARK_UPDATE_GOLDEN=1 writes the files anew.
 namespace {
 
-std::string MaskDate(std::string document)
+// The document with the values of its volatile lines replaced: the creation date, and the version in the
+// header comments and the settings.
+std::string MaskVolatile(std::string document)
 {
-    const std::string_view key = "%%CreationDate: ";
-    const std::size_t start = document.find(key);
-    if (start == std::string::npos) return document;
-    const std::size_t end = document.find('\r', start);
-    return document.replace(start + key.size(), end - start - key.size(), "(masked)");
+    for (const std::string_view key : {"%%CreationDate: ", "%%Version: "}) {
+        const std::size_t start = document.find(key);
+        if (start == std::string::npos) continue;
+        const std::size_t end = document.find('\r', start);
+        document.replace(start + key.size(), end - start - key.size(), "(masked)");
+    }
+    const std::string version = "\r%%qlmk " + std::string(SetVersion()) + "\r";
+    const std::size_t settings = document.find(version);
+    if (settings != std::string::npos) document.replace(settings, version.size(), "\r%%qlmk (masked)\r");
+    return document;
 }
 
 } // namespace
@@ -361,7 +366,6 @@ TEST(PsStandardTest, GoldenDocuments)
         if (update) WriteFile(path, document);
         ASSERT_TRUE(std::filesystem::exists(path)) << "run with QUILLMARK_UPDATE_GOLDEN=1 to create it";
         const std::string golden = ReadFile(path);
-        EXPECT_EQ(golden.size(), document.size());
-        EXPECT_TRUE(MaskDate(golden) == MaskDate(document)) << "differs from " << path;
+        EXPECT_TRUE(MaskVolatile(golden) == MaskVolatile(document)) << "differs from " << path;
     }
 }

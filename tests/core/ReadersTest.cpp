@@ -5,6 +5,7 @@
 #include "model/numbers.h"
 #include "model/pharmacode.h"
 #include "preview/dos_eps.h"
+#include "render/draw_main.h"
 
 #include <gtest/gtest.h>
 
@@ -68,15 +69,15 @@ std::optional<CmykRaster> ReadPam(const std::string& file)
     return raster;
 }
 
-struct Bar {
+struct DeviceBar {
     double left = 0; // device pixels
     double width = 0;
     Cmyk ink;
 };
 
 // The bars as the dimension formulas place them: each part from its left edge on, one narrow bar more
-// between parts of different inks.
-std::vector<Bar> NominalBars(const CodeModel& model, const Globals& globals)
+// between parts that print with different inks.
+std::vector<DeviceBar> NominalBars(const CodeModel& model, const Globals& globals)
 {
     const double module = globals.theModule;
     const double mag = TextToNumber(model.magText) / 100;
@@ -85,19 +86,19 @@ std::vector<Bar> NominalBars(const CodeModel& model, const Globals& globals)
     const double wide = module * mag * 3 + bwa;
     const double gap = module * mag * 2 - bwa;
 
-    std::vector<Bar> bars;
+    std::vector<DeviceBar> bars;
     double x = TextToNumber(model.marginText) * 2 * module;
-    std::optional<Rgb> previous;
+    std::optional<Cmyk> previous;
     for (std::size_t part = 0; part < PART_COUNT && !model.parts[part].empty(); ++part) {
         const Rgb colour = model.colours[part];
-        if (previous && *previous != colour) x += narrow;
-        previous = colour;
         // The ink, as 8-bit device values, from the whole percentages the program rounds each channel to.
         auto percent = [](int channel) { return std::round(channel / 2.55); };
         const double r = percent(colour.red), g = percent(colour.green), b = percent(colour.blue);
         const double most = std::max({r, g, b});
         auto device = [](double inkPercent) { return static_cast<int>(std::lround(inkPercent * 2.55)); };
         const Cmyk ink{device(most - r), device(most - g), device(most - b), device(100 - most)};
+        if (previous && *previous != ink) x += narrow;
+        previous = ink;
 
         for (char c : DecToBinary(model.parts[part])) {
             const double width = c == 'W' ? wide : narrow;
@@ -113,9 +114,9 @@ bool Inked(const Cmyk& p)
     return p.c > 0 || p.m > 0 || p.y > 0 || p.k > 0;
 }
 
-std::vector<Bar> BarsOnRow(const CmykRaster& raster, int y)
+std::vector<DeviceBar> BarsOnRow(const CmykRaster& raster, int y)
 {
-    std::vector<Bar> bars;
+    std::vector<DeviceBar> bars;
     for (int x = 0; x < raster.width;) {
         if (!Inked(raster.at(x, y))) {
             ++x;
@@ -162,6 +163,8 @@ const DocumentCase DOCUMENTS[] = {
       .magText = "500",
       .heightText = "5",
       .guardBarText = "250"}},
+    {"greys-that-print-alike",
+     {.parts = {"3", "3", "3"}, .colours = {{{128, 128, 128}, {127, 127, 127}, {128, 128, 128}}}}},
 };
 
 class ReadersTest : public testing::Test {
@@ -169,6 +172,9 @@ protected:
     struct Saved {
         CodeModel model;
         Globals globals;
+        BarGeometry geometry;
+        int previewWidth = 0;
+        int previewHeight = 0;
         std::string document;
         std::filesystem::path path;
     };
@@ -176,8 +182,14 @@ protected:
     Saved Save(const DocumentCase& c)
     {
         Saved saved;
-        saved.model = MakeModel(c.setup, saved.globals);
-        saved.document = SaveDocument(saved.model, saved.globals);
+        Document made = MakeDocument(MakeModel(c.setup, saved.globals), FixedTime());
+        saved.model = made.code.model;
+        saved.geometry = made.code.geometry;
+        if (made.code.screen.theSurfacePic) {
+            saved.previewWidth = made.code.screen.theSurfacePic->width();
+            saved.previewHeight = made.code.screen.theSurfacePic->height();
+        }
+        saved.document = std::move(made.bytes);
         saved.path = _dir / (std::string(c.name) + ".eps");
         WriteFile(saved.path, saved.document);
         return saved;
@@ -209,7 +221,7 @@ TEST_F(ReadersTest, GhostscriptDrawsEveryBarWhereItBelongs)
         // The page is the code: its width with both quiet zones by its height.
         const double heightPt = TextToNumber(saved.model.heightText) * 2 * saved.globals.theModule;
         EXPECT_NEAR(raster->height, heightPt * PIXELS_PER_POINT, 1);
-        const std::vector<Bar> nominal = NominalBars(saved.model, saved.globals);
+        const std::vector<DeviceBar> nominal = NominalBars(saved.model, saved.globals);
         ASSERT_FALSE(nominal.empty());
         const double marginPx =
             TextToNumber(saved.model.marginText) * 2 * saved.globals.theModule * PIXELS_PER_POINT;
@@ -217,7 +229,7 @@ TEST_F(ReadersTest, GhostscriptDrawsEveryBarWhereItBelongs)
 
         for (int y : {0, raster->height / 2, raster->height - 1}) {
             SCOPED_TRACE("row " + std::to_string(y));
-            const std::vector<Bar> drawn = BarsOnRow(*raster, y);
+            const std::vector<DeviceBar> drawn = BarsOnRow(*raster, y);
             ASSERT_EQ(drawn.size(), nominal.size());
             for (std::size_t i = 0; i < drawn.size(); ++i) {
                 SCOPED_TRACE("bar " + std::to_string(i + 1));
@@ -227,6 +239,54 @@ TEST_F(ReadersTest, GhostscriptDrawsEveryBarWhereItBelongs)
                     << drawn[i].ink.c << " " << drawn[i].ink.m << " " << drawn[i].ink.y << " "
                     << drawn[i].ink.k;
             }
+        }
+    }
+}
+
+// The one layout of the bars, in points, against what Ghostscript draws from the document at 720 dpi and
+// against the rendering behind the screen and the preview at five pixels per point.
+TEST_F(ReadersTest, EveryOutputDrawsTheBarsOfTheLayout)
+{
+    if (!HaveProgram("gs")) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+
+    for (const DocumentCase& c : DOCUMENTS) {
+        SCOPED_TRACE(c.name);
+        const Saved saved = Save(c);
+        const std::vector<quillmark::Bar>& layout = saved.geometry.bars;
+        const std::filesystem::path pam = _dir / (std::string(c.name) + ".pam");
+        const CommandResult gs = RunCommand(
+            "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pamcmyk32 -r" + std::to_string(DPI) +
+            " -sOutputFile=" + Quoted(pam) + " -c '0 0 .setfilladjust2' -f " + Quoted(saved.path));
+        ASSERT_EQ(gs.status, 0) << gs.output;
+        const auto raster = ReadPam(ReadFile(pam));
+        ASSERT_TRUE(raster);
+        EXPECT_NEAR(raster->width, saved.geometry.width * PIXELS_PER_POINT, 1);
+
+        const std::vector<DeviceBar> printed = BarsOnRow(*raster, raster->height / 2);
+        ASSERT_EQ(printed.size(), layout.size());
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            SCOPED_TRACE("bar " + std::to_string(i + 1));
+            EXPECT_NEAR(printed[i].left, layout[i].left * PIXELS_PER_POINT, 1);
+            EXPECT_NEAR(printed[i].width, layout[i].width * PIXELS_PER_POINT, 1);
+        }
+
+        const Rendering rendering = DrawMain(saved.model, saved.globals, saved.globals.theIS);
+        ASSERT_TRUE(rendering.picture);
+        EXPECT_NEAR(rendering.picture->width(), saved.geometry.width * saved.globals.theIS, 1);
+        std::vector<std::pair<int, int>> runs; // left, width
+        const auto row = rendering.picture->row();
+        for (std::size_t x = 0; x < row.size();) {
+            std::size_t end = x + 1;
+            while (end < row.size() && row[end] == row[x])
+                ++end;
+            if (row[x] != WHITE_PIXEL) runs.emplace_back(static_cast<int>(x), static_cast<int>(end - x));
+            x = end;
+        }
+        ASSERT_EQ(runs.size(), layout.size());
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            SCOPED_TRACE("rendered bar " + std::to_string(i + 1));
+            EXPECT_NEAR(runs[i].first, layout[i].left * saved.globals.theIS, 1);
+            EXPECT_NEAR(runs[i].second, layout[i].width * saved.globals.theIS, 1);
         }
     }
 }
@@ -245,10 +305,9 @@ TEST_F(ReadersTest, TiffinfoReadsThePreview)
 
         const CommandResult info = RunCommand("tiffinfo -s " + Quoted(tiff));
         ASSERT_EQ(info.status, 0) << info.output;
-        const Picture& preview = *saved.globals.theSurfacePic;
-        const std::string width = std::to_string(preview.width());
-        const std::string height = std::to_string(preview.height());
-        const std::string pixelBytes = std::to_string(3 * preview.width() * preview.height());
+        const std::string width = std::to_string(saved.previewWidth);
+        const std::string height = std::to_string(saved.previewHeight);
+        const std::string pixelBytes = std::to_string(3 * saved.previewWidth * saved.previewHeight);
         const std::string expected[] = {
             "Subfile Type: (0 = 0x0)",
             "Image Width: " + width + " Image Length: " + height,

@@ -1,6 +1,6 @@
 #include "render/reduce.h"
 
-#include "render/picture.h"
+#include "model/picture.h"
 
 #include <gtest/gtest.h>
 

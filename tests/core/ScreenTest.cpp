@@ -1,3 +1,4 @@
+#include "output/make.h"
 #include "render/screen.h"
 
 #include "model/code_model.h"
@@ -58,9 +59,9 @@ TEST(ScreenTest, Frame)
         SCOPED_TRACE(c.why);
         Code code = StartUp(c.parts);
         const ScreenCode screen = RenderScreenCode(code.model, code.globals);
-        ASSERT_TRUE(code.globals.theSurfacePic);
-        EXPECT_EQ(code.globals.theSurfacePic->width(), c.surfaceWidth);
-        EXPECT_EQ(code.globals.theSurfacePic->height(), c.surfaceHeight);
+        ASSERT_TRUE(screen.theSurfacePic);
+        EXPECT_EQ(screen.theSurfacePic->width(), c.surfaceWidth);
+        EXPECT_EQ(screen.theSurfacePic->height(), c.surfaceHeight);
         EXPECT_NEAR(screen.widthPt, c.widthPt, 0.001);
         EXPECT_NEAR(screen.heightPt, 28.346f, 0.001);
         EXPECT_EQ(RightMarkX(screen), c.rightMarkX);
@@ -74,9 +75,9 @@ TEST(ScreenTest, SurfaceHoldsTheReducedCode)
 {
     Code code = StartUp({"3"});
     code.model.colours[0] = {255, 0, 0};
-    RenderScreenCode(code.model, code.globals);
-    ASSERT_TRUE(code.globals.theSurfacePic);
-    const Picture& surface = *code.globals.theSurfacePic;
+    const ScreenCode screen = RenderScreenCode(code.model, code.globals);
+    ASSERT_TRUE(screen.theSurfacePic);
+    const Picture& surface = *screen.theSurfacePic;
     // The bars of 7 source pixels fall across two screen pixels each. Screen pixel 28 is 34 / 311 white:
     // red stays full, green and blue are 3 of 31.
     EXPECT_EQ(surface.pixel(27, 0), WHITE_PIXEL);
@@ -87,14 +88,9 @@ TEST(ScreenTest, SurfaceHoldsTheReducedCode)
 
 TEST(ScreenTest, NothingToDraw)
 {
-    Code code = StartUp({"3"});
-    RenderScreenCode(code.model, code.globals);
-    ASSERT_TRUE(code.globals.theSurfacePic);
-
     // As after opening a document without settings: no code, a cross of marks at the corner, labels .00.
-    code.model = CodeModel{};
-    const ScreenCode screen = RenderScreenCode(code.model, code.globals);
-    EXPECT_FALSE(code.globals.theSurfacePic);
+    const ScreenCode screen = RenderScreenCode(CodeModel{}, StandardGlobals());
+    EXPECT_FALSE(screen.theSurfacePic);
     EXPECT_EQ(screen.widthPt, 0.0f);
     EXPECT_EQ(screen.heightPt, 0.0f);
     EXPECT_EQ(RightMarkX(screen), CODE_LEFT);
@@ -103,19 +99,18 @@ TEST(ScreenTest, NothingToDraw)
     EXPECT_EQ(screen.heightLabel, ".00");
 }
 
-TEST(ScreenTest, AppliesThePartOrder)
+TEST(ScreenTest, DrawingAppliesThePartOrder)
 {
     Code code = StartUp({"", "", "5"});
-    RenderScreenCode(code.model, code.globals);
-    EXPECT_EQ(code.model.parts, (std::array<std::string, PART_COUNT>{}));
-    ASSERT_TRUE(code.globals.theSurfacePic);
-    EXPECT_EQ(code.globals.theSurfacePic->width(), 56);
-    for (const Pixel pixel : code.globals.theSurfacePic->row())
+    const DrawnCode empty = DrawCode(code.model, code.globals);
+    EXPECT_EQ(empty.model.parts, (std::array<std::string, PART_COUNT>{}));
+    ASSERT_TRUE(empty.screen.theSurfacePic);
+    EXPECT_EQ(empty.screen.theSurfacePic->width(), 56);
+    for (const Pixel pixel : empty.screen.theSurfacePic->row())
         ASSERT_EQ(pixel, WHITE_PIXEL);
 
     code.model.parts = {"3", "", "5", "6", "7"};
-    RenderScreenCode(code.model, code.globals);
-    EXPECT_EQ(code.model.parts, (std::array<std::string, PART_COUNT>{"3"}));
+    EXPECT_EQ(DrawCode(code.model, code.globals).model.parts, (std::array<std::string, PART_COUNT>{"3"}));
 }
 
 TEST(ScreenTest, FormatHundredths)

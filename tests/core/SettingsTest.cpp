@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "model/code_model.h"
+#include "model/version.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(SettingsTest, PrefsOutWritesTwentySixLines)
                                  "\r%%qlmk 0\r%%qlmk 0\r%%qlmk 0"
                                  "\r%%qlmk 0\r%%qlmk 0\r%%qlmk 0"
                                  "\r%%qlmk 100\r%%qlmk 10\r%%qlmk 0\r%%qlmk 10"
-                                 "\r%%qlmk 2.0.2\r%%qlmk Saved";
+                                 "\r%%qlmk " + std::string(SetVersion()) + "\r%%qlmk Saved";
     EXPECT_EQ(PrefsOut(model), expected);
     EXPECT_EQ(SettingsValues(expected).size(), std::size_t{SETTINGS_LINE_COUNT});
 }

@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 #include "preview/endian.h"
-#include "render/picture.h"
+#include "model/picture.h"
 
 #include <gtest/gtest.h>
 

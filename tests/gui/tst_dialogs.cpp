@@ -1,6 +1,7 @@
 // The alert window and the About window.
 
 #include "eps/ps_standard.h"
+#include "model/version.h"
 #include "ui/about_window.h"
 #include "ui/alert_window.h"
 #include "ui/maker.h"
@@ -94,7 +95,6 @@ void TestDialogs::aboutShowsNameVersionAndContact()
     QCOMPARE(about.size(), QSize(480, 220));
     QCOMPARE(about.windowTitle(), QStringLiteral("About Quillmark"));
     QCOMPARE(about.versionText(), QStringLiteral("Version: ") + QString::fromUtf8(SetVersion()));
-    QCOMPARE(about.versionText(), QStringLiteral("Version: 2.0.2"));
     QCOMPARE(about.contactText(), FirstContactText());
     QCOMPARE(about.findChild<QLabel*>("VersionText")->geometry(), QRect(361, 38, 106, 22));
     QCOMPARE(about.findChild<QLabel*>("ContactField")->geometry(), QRect(13, 75, 454, 125));

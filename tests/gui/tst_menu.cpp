@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "documents/templates.h"
+#include "model/version.h"
 #include "ui/about_window.h"
 #include "ui/colour_swatch.h"
 #include "ui/maker.h"
@@ -244,7 +245,6 @@ void TestMenu::noTemplatesGiveOneDisabledItem()
     QCOMPARE(items.size(), 1);
     QCOMPARE(items[0]->text(), QStringLiteral("No Templates Found"));
     QVERIFY(!items[0]->isEnabled());
-    QCOMPARE(_app.globals().theFormatSize, 0);
 }
 
 void TestMenu::templatesBecomeFormatsItemsThatLoad()
@@ -323,7 +323,7 @@ void TestMenu::aboutShowsTheAboutWindow()
     AboutWindow* about = _app.aboutWindow();
     QVERIFY(about);
     QTRY_VERIFY(about->isVisible());
-    QCOMPARE(about->versionText(), QStringLiteral("Version: 2.0.2"));
+    QCOMPARE(about->versionText(), QStringLiteral("Version: ") + QString::fromUtf8(SetVersion()));
     QCOMPARE(about->contactText(), FirstContactText());
 
     // Chosen again while open: still the one window.

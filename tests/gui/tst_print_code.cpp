@@ -3,7 +3,9 @@
 #include "document_fixtures.h"
 #include "documents/picture_image.h"
 #include "documents/printing.h"
-#include "render/picture.h"
+#include "output/make.h"
+#include "render/draw_main.h"
+#include "model/picture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -34,7 +36,7 @@ QImage Print(CodeModel model, Globals& globals, int dotsPerInch = 72)
     QImage page = Page(dotsPerInch);
     QPainter painter(&page);
     painter.scale(dotsPerInch / 72.0, dotsPerInch / 72.0);
-    PrintCode(painter, model, globals);
+    PrintCode(painter, DrawCode(model, globals), globals);
     painter.end();
     return page;
 }
@@ -97,9 +99,10 @@ void tst_PrintCode::printedSize()
     const QImage page = Print(model, globals);
     QCOMPARE(Printed(page), QRect(QPoint(PRINT_LEFT_PT, PRINT_TOP_PT), sizePt));
     QCOMPARE(QPoint(PRINT_LEFT_PT, PRINT_TOP_PT), QPoint(50, 50));
-    // The rendering behind the printout is the one at five pixels per point, left in the shared values.
-    QCOMPARE(int(globals.theCodeWidth / 5), sizePt.width());
-    QCOMPARE(int(globals.theHeight / 5), sizePt.height());
+    // The rendering behind the printout is the one at five pixels per point.
+    const Rendering rendering = DrawMain(DrawCode(model, globals).model, globals, 5);
+    QCOMPARE(int(rendering.geometry.width / 5), sizePt.width());
+    QCOMPARE(int(rendering.geometry.height / 5), sizePt.height());
 }
 
 void tst_PrintCode::downscaleAverages()
@@ -154,10 +157,15 @@ void tst_PrintCode::printerResolutionKeepsEdgesSharp()
 void tst_PrintCode::nothingToPrint()
 {
     // No part and no dimensions, as after opening a document without settings: no picture, nothing drawn.
+    // The field rules keep this from a drawing; the printout draws nothing all the same.
     Globals globals;
     CodeModel start;
     SetInitialState(start, globals);
-    const QImage page = Print(CodeModel{}, globals);
+    DrawnCode unruled;
+    QImage page = Page(72);
+    QPainter painter(&page);
+    PrintCode(painter, unruled, globals);
+    painter.end();
     QVERIFY(Printed(page).isNull());
 }
 

@@ -389,7 +389,8 @@ void TestWindow::drawClampsAnOversizedMagnification()
     QTest::keyClick(mag, Qt::Key_Return);
     QCOMPARE(mag->text(), QStringLiteral("500"));
     QCOMPARE(_f->window->model().magText, std::string("500"));
-    QVERIFY(_f->globals.theSurfacePic.has_value());
+    QVERIFY(_f->window->drawnCode());
+    QVERIFY(_f->window->drawnCode()->screen.theSurfacePic.has_value());
 }
 
 void TestWindow::colourPickRepaintsAndRedraws()
@@ -478,9 +479,9 @@ void TestWindow::displayShowsTheCodeItsMarksAndLabels()
     QVERIFY(canvas->frame());
     QCOMPARE(canvas->frame()->widthLabel, std::string("22.00"));
     QCOMPARE(canvas->frame()->heightLabel, std::string("10.00"));
-    QVERIFY(_f->globals.theSurfacePic);
-    QCOMPARE(_f->globals.theSurfacePic->width(), 62);
-    QCOMPARE(_f->globals.theSurfacePic->height(), 28);
+    QVERIFY(_f->window->drawnCode() && _f->window->drawnCode()->screen.theSurfacePic);
+    QCOMPARE(_f->window->drawnCode()->screen.theSurfacePic->width(), 62);
+    QCOMPARE(_f->window->drawnCode()->screen.theSurfacePic->height(), 28);
 
     const QImage shown = canvas->grab().toImage();
     // The code, 62 x 28 at (30, 20): white quiet zones, and its first bar, 28.2 points in and 1.4 wide,

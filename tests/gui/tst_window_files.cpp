@@ -212,8 +212,10 @@ void TestWindowFiles::saveDrawsTheFieldsAsTheyAreNow()
     // The preview holds both parts and the red gap: 75 pixels, not the 62 of the last drawing; the screen
     // shows the same code, and the width ratio is that of the colour change.
     QCOMPARE(PreviewWidth(ReadAll(path)), 75);
-    QCOMPARE(_f->globals.theSurfacePic->width(), 75);
-    QVERIFY(qAbs(_f->globals.theRat - 1.0192f) < 0.001f);
+    const DrawnCode* drawn = _f->window->drawnCode();
+    QVERIFY(drawn && drawn->screen.theSurfacePic);
+    QCOMPARE(drawn->screen.theSurfacePic->width(), 75);
+    QVERIFY(qAbs(drawn->geometry.theRat - 1.0192f) < 0.001f);
     QVERIFY(_f->child<CodeCanvas>("CodeCanvas")->frame()->widthLabel != "22.00");
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "eps/ps_standard.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/globals.h"
+#include "output/make.h"
 #include "preview/dos_eps.h"
-#include "render/screen.h"
 
 #include <array>
 #include <cstdio>
@@ -19,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-// What the tests of the document writer and readers share: documents made the way a save makes them, and
-// the external programs that read them.
+// What every test, benchmark and fuzz target shares: a fixed time, models as the window holds them,
+// documents made the way a save makes them, temporary folders and the external programs that read files.
 namespace quillmark::test {
 
 inline constexpr Rgb RED{255, 0, 0};
@@ -63,18 +62,21 @@ inline CodeModel MakeModel(const ModelSetup& setup, Globals& globals)
     return model;
 }
 
-// A document made as the save command makes it: the code drawn for the screen first, then written.
-inline std::string SaveDocument(CodeModel& model, Globals& globals)
+inline CodeModel MakeModel(const ModelSetup& setup)
 {
-    RenderScreenCode(model, globals);
-    return PS_Standard(model, globals, FixedTime());
+    Globals globals;
+    return MakeModel(setup, globals);
+}
+
+// A document made as the save command makes it, at the fixed time.
+inline std::string SaveDocument(const CodeModel& model)
+{
+    return MakeDocument(model, FixedTime()).bytes;
 }
 
 inline std::string SaveDocument(const ModelSetup& setup)
 {
-    Globals globals;
-    CodeModel model = MakeModel(setup, globals);
-    return SaveDocument(model, globals);
+    return SaveDocument(MakeModel(setup));
 }
 
 inline std::string_view PostScriptOf(std::string_view document)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "eps/ps_standard.h"
 #include "eps/settings.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/globals.h"
+#include "output/make.h"
 #include "preview/dos_eps.h"
 #include "render/screen.h"
 
@@ -45,20 +47,19 @@ inline CodeModel MakeModel(std::initializer_list<Part> parts)
     return model;
 }
 
-// The document Save As writes for `model`: drawn on screen first, then built.
-inline std::string MakeDocument(CodeModel model)
+// The document Save As writes for `model`, at the tests' fixed time.
+inline std::string MakeDocument(const CodeModel& model)
 {
-    CodeModel defaults;
-    Globals globals;
-    SetInitialState(defaults, globals);
-    RenderScreenCode(model, globals);
-    std::tm when{};
-    when.tm_year = 2024 - 1900;
-    when.tm_mon = 2;
-    when.tm_mday = 14;
-    when.tm_hour = 9;
-    when.tm_min = 30;
-    return PS_Standard(model, globals, when);
+    return quillmark::MakeDocument(model, test::FixedTime()).bytes;
+}
+
+// A document that holds `model`'s texts exactly as they stand, as no save of the program writes them: for
+// the readers' handling of values outside the field rules. The bars and preview are those of the model
+// drawn by the rules.
+inline std::string DocumentHolding(const CodeModel& model)
+{
+    const DrawnCode drawn = DrawCode(model);
+    return PS_Standard(model, drawn.geometry, *drawn.screen.theSurfacePic, test::FixedTime());
 }
 
 inline std::string MakeDocument(std::initializer_list<Part> parts)

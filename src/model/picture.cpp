@@ -1,4 +1,4 @@
-#include "render/picture.h"
+#include "model/picture.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,0 +1,95 @@
+#include "model/bar_geometry.h"
+
+#include "model/globals.h"
+#include "model/ink.h"
+#include "model/numbers.h"
+#include "model/pharmacode.h"
+
+namespace quillmark {
+
+namespace {
+
+ProgramLengths ProgramLengthsOf(const CodeModel& model, const Globals& globals, std::int32_t measure, float rat)
+{
+    const float mag = NarrowToFloat(TextToNumber(model.magText) / 100);
+    const float margin = NarrowToFloat(TextToNumber(model.marginText));
+    const float bwa = NarrowToFloat(TextToNumber(model.guardBarText) * globals.PPM);
+    const double module = globals.theModule;
+    return {.adjustment = bwa,
+            .narrow = NarrowToFloat(module * mag + bwa),
+            .wide = NarrowToFloat(module * mag * 3.0 + bwa),
+            .gap = NarrowToFloat(module * mag * 2.0 - bwa),
+            .originX = NarrowToFloat(margin * module * 2.0),
+            .height = TextToNumber(model.heightText) * module * 2.0,
+            .width = rat * (module * (measure * double{mag} + margin * 4.0) + bwa)};
+}
+
+} // namespace
+
+BarGeometry LayOutBars(const CodeModel& model, const Globals& globals, double scale)
+{
+    BarGeometry g;
+    g.scale = scale;
+
+    // Every length is worked out at the scale it is asked for, each product in the same order for every
+    // scale, so a rendering's pixel edges depend on nothing but its scale.
+    const double module = globals.theModule;
+    const double mag = TextToNumber(model.magText) / 100;
+    const double margin = TextToNumber(model.marginText) * scale;
+    const double bwa = TextToNumber(model.guardBarText) * globals.PPM * scale;
+    g.adjustment = bwa;
+    g.height = TextToNumber(model.heightText) * (module * 2) * scale;
+    g.narrow = (module * mag + bwa / scale) * scale;
+    g.wide = (module * mag * 3 + bwa / scale) * scale;
+    g.gap = (module * mag * 2 - bwa / scale) * scale;
+    g.quietZone = margin * module * 2;
+
+    for (int part = 0; part < PART_COUNT; ++part) {
+        const std::string& text = model.parts[static_cast<std::size_t>(part)];
+        if (text.empty()) continue;
+        g.parts.push_back({.part = part, .pattern = DecToBinary(text)});
+    }
+
+    std::size_t barCount = 0;
+    for (const PartRun& run : g.parts) {
+        barCount += run.pattern.size();
+        for (char bar : run.pattern)
+            g.measure += bar == 'N' ? 1 : 3;
+    }
+    if (barCount > 0) g.measure += 2 * (static_cast<std::int32_t>(barCount) - 1);
+    g.plainWidth = (module * (g.measure * mag + margin * 4 / scale) + bwa / scale) * scale;
+
+    // The ink in effect starts as black and part 1 sets it to its own, so the first part present only gets
+    // a gap before it when it is not part 1 and does not print black.
+    g.bars.reserve(barCount);
+    double x = g.quietZone;
+    Ink inEffect = InkOf(BLACK);
+    double widened = g.plainWidth;
+    for (PartRun& run : g.parts) {
+        const Ink ink = InkOf(model.colours[static_cast<std::size_t>(run.part)]);
+        if (run.part == 0) inEffect = ink;
+        if (ink != inEffect) {
+            inEffect = ink;
+            run.colourChangeBefore = true;
+            ++g.colourChanges;
+            widened += g.narrow;
+            x += g.narrow;
+        }
+        run.firstBar = g.bars.size();
+        for (char c : run.pattern) {
+            const bool wide = c == 'W';
+            const double width = wide ? g.wide : g.narrow;
+            g.bars.push_back({.left = x, .width = width, .part = run.part, .wide = wide});
+            x += width + g.gap;
+        }
+    }
+
+    if (!g.empty()) {
+        g.width = widened;
+        g.theRat = NarrowToFloat(widened / g.plainWidth);
+    }
+    g.program = ProgramLengthsOf(model, globals, g.measure, g.theRat);
+    return g;
+}
+
+} // namespace quillmark

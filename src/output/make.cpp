@@ -1,0 +1,35 @@
+#include "output/make.h"
+
+#include "eps/ps_standard.h"
+#include "model/assembly.h"
+#include "model/globals.h"
+
+namespace quillmark {
+
+DrawnCode DrawCode(const CodeModel& model, const Globals& globals)
+{
+    DrawnCode code;
+    code.model = model;
+    ApplyFieldRules(code.model, globals);
+    ApplyPartOrder(code.model);
+    code.geometry = LayOutBars(code.model, globals);
+    code.screen = RenderScreenCode(code.model, globals);
+    return code;
+}
+
+std::string DocumentBytes(const DrawnCode& code, const std::tm& when)
+{
+    static const Picture NO_PREVIEW(0, 0);
+    const Picture& preview = code.screen.theSurfacePic ? *code.screen.theSurfacePic : NO_PREVIEW;
+    return PS_Standard(code.model, code.geometry, preview, when);
+}
+
+Document MakeDocument(const CodeModel& model, const std::tm& when, const Globals& globals)
+{
+    Document document;
+    document.code = DrawCode(model, globals);
+    document.bytes = DocumentBytes(document.code, when);
+    return document;
+}
+
+} // namespace quillmark

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/bar_geometry.h"
+#include "model/code_model.h"
+#include "model/dimensions.h"
+#include "render/screen.h"
+
+#include <ctime>
+#include <string>
+
+// The one road from a code model to what is shown and written. Every front end takes it: the window, the
+// command line, the tests, the benchmarks and the fuzz targets.
+namespace quillmark {
+
+struct Globals;
+
+struct DrawnCode {
+    CodeModel model;      // as drawn: dimensions within their limits, parts held to the entry rule, part order
+    BarGeometry geometry; // in points
+    ScreenCode screen;    // the framed code at one pixel per point, which is also a document's preview
+};
+
+// Applies the field rules and the part order to a copy of `model`, lays out its bars and renders what the
+// screen shows.
+DrawnCode DrawCode(const CodeModel& model, const Globals& globals = StandardGlobals());
+
+// The document (DOS EPS with its preview) of a code drawn by DrawCode, saved at `when`.
+std::string DocumentBytes(const DrawnCode& code, const std::tm& when);
+
+struct Document {
+    DrawnCode code;
+    std::string bytes;
+};
+
+// DrawCode, then DocumentBytes: the one call from a model to a document.
+Document MakeDocument(const CodeModel& model, const std::tm& when, const Globals& globals = StandardGlobals());
+
+} // namespace quillmark
