@@ -2,7 +2,7 @@
 // "--label" it shows one line of text, so that the first use of the fonts, which any window with text pays,
 // is on both sides of the comparison.
 
-#include "app/first_paint_report.h"
+#include "first_paint_report.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     window.resize(340, 390);
     if (QApplication::arguments().contains(QStringLiteral("--label")))
         (new QLabel(QStringLiteral("Pharmacode"), &window))->move(13, 13);
-    if (qEnvironmentVariableIsSet("QUILLMARK_REPORT_FIRST_PAINT")) quillmark::ReportFirstPaint(&window);
+    quillmark::ReportFirstPaint(&window);
     window.show();
     return app.exec();
 }

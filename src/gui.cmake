@@ -7,7 +7,6 @@ include(ui/sources.cmake)
 
 set(QUILLMARK_APP_SOURCES
     app/app.cpp app/app.h
-    app/first_paint_report.cpp app/first_paint_report.h
 )
 
 qt_add_library(quillmark_gui STATIC ${QUILLMARK_DOCUMENTS_SOURCES} ${QUILLMARK_UI_SOURCES} ${QUILLMARK_APP_SOURCES})

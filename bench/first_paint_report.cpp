@@ -1,4 +1,4 @@
-#include "app/first_paint_report.h"
+#include "first_paint_report.h"
 
 #include <QApplication>
 #include <QEvent>
