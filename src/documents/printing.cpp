@@ -5,6 +5,7 @@
 #include "model/numbers.h"
 #include "render/draw_main.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -28,12 +29,15 @@ void PrintCode(QPainter& painter, const CodeModel& model, Globals& globals)
     QImage row = RowImage(*picture);
     QRect source(0, 0, sourceWidth, 1);
 
-    // Where the page has fewer pixels than the rendering (a screen, a 72 dpi image), the row is first reduced
-    // to the page's pixels, each the mean of the rendering's pixels it covers, as on screen. Where it has
-    // more (a printer), the rendering is handed over whole. Either way it is then only replicated, never
-    // filtered again, so the bar edges stay as they are and nothing bleeds past the code's box.
+    // A printer (or a PDF file) is handed the rendering whole and without lossy compression, whatever its
+    // resolution: a mean of two colours, or a JPEG halo at a bar edge, is an ink the code does not have.
+    // Only where the page is itself a picture with fewer pixels than the rendering (a screen, a 72 dpi image)
+    // is the row first reduced to the page's pixels, each the mean of the rendering's pixels it covers, as on
+    // screen. Either way it is then only replicated, never filtered again, so the bar edges stay as they are
+    // and nothing bleeds past the code's box.
+    const bool pageIsPixels = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     const qreal deviceWidth = painter.combinedTransform().mapRect(QRectF(target)).width();
-    if (deviceWidth < sourceWidth) {
+    if (pageIsPixels && deviceWidth < sourceWidth) {
         row = row.copy(source).scaled(qMax(1, qRound(deviceWidth)), 1, Qt::IgnoreAspectRatio,
                                       Qt::SmoothTransformation);
         source = row.rect();
@@ -41,6 +45,7 @@ void PrintCode(QPainter& painter, const CodeModel& model, Globals& globals)
 
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(target, row, source);
     painter.restore();
 }
