@@ -24,6 +24,7 @@ private slots:
 
     void aboutShowsNameVersionAndContact();
     void aboutSwitchesTheContactTextOnce();
+    void aboutContactTimerNeverFiresEarly();
     void aboutClosedEarlyNeverShowsTheSecondText();
     void aboutClosesOnAClick();
     void aboutLetteringIsBlackRedAndGrey();
@@ -117,6 +118,19 @@ void TestDialogs::aboutSwitchesTheContactTextOnce()
     QVERIFY(!about.contactTimer()->isActive());
     QTest::qWait(150);
     QCOMPARE(about.contactText(), SecondContactText()); // the first does not come back
+}
+
+void TestDialogs::aboutContactTimerNeverFiresEarly()
+{
+    // A coarse timer of ten seconds may fire up to half a second early; a precise one is never early. Its
+    // kind is what decides it, so the ten seconds need not be waited for.
+    AboutWindow about;
+    const QTimer* timer = about.contactTimer();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QCOMPARE(timer->interval(), AboutWindow::CONTACT_SWITCH_MS);
+    QCOMPARE(AboutWindow::CONTACT_SWITCH_MS, 10000);
+    QVERIFY(timer->isSingleShot());
 }
 
 void TestDialogs::aboutClosedEarlyNeverShowsTheSecondText()
