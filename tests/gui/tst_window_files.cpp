@@ -254,11 +254,14 @@ void TestWindowFiles::failedSaveKeepsTheOldFileAndSaysSo()
     answerSave(path);
     QSignalSpy alerted(_f->window.get(), &Window1::alerted);
     {
-        const FileSizeLimit fullDisk(1024); // every document is larger
+        const FileSizeLimit sizeLimit(1024); // every document is larger
         QVERIFY(!_f->window->saveAs());
     }
     QCOMPARE(alerted.count(), 1);
-    QVERIFY(!_f->takeAlert().isEmpty());
+    // The system's reason, found only once the write has begun: a limit, not a full disk.
+    QCOMPARE(
+        _f->takeAlert(),
+        QStringLiteral("“QlMk,1.eps” could not be saved. The file could not be written (File too large)."));
     QCOMPARE(ReadAll(path), before);
     QCOMPARE(QDir(_dir->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("QlMk,1.eps")});
