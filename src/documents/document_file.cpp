@@ -47,15 +47,24 @@ QString WhyNotRead(const QString& path, const QString& errorString)
     return QStringLiteral("The file could not be read (%1).").arg(errorString);
 }
 
-// Why a save failed, found by looking at the place it was to go: the device's own error says little more
-// than "could not open" for most of these.
-QString WhyNotWritten(QFileDevice::FileError error, const QString& errorString, const QString& path,
-                      qint64 neededBytes)
+// Whether the system's own reason for a failed write, as the file device gives it, is a full disk (or a
+// used-up quota). That is the only way to know: a file system can show no free space and still not be full
+// (/proc), and a full one can show free space (one with no file entries left).
+bool IsDiskFull(const QString& errorString)
 {
-    if (error == QFileDevice::ResourceError) return QStringLiteral("The disk is full.");
+    return errorString == qt_error_string(ENOSPC) || errorString == qt_error_string(EDQUOT);
+}
+
+// Why a save failed. The device's own error often says little more than "could not open" ("No such file or
+// directory" for a missing folder), so the place it was to go is looked at first; any other reason is the
+// system's, as it gave it.
+QString WhyNotWritten(const QString& errorString, const QString& path)
+{
+    if (IsDiskFull(errorString)) return QStringLiteral("The disk is full.");
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir()) return QStringLiteral("The folder “%1” does not exist.").arg(folder.fileName());
+    if (!folder.exists()) return QStringLiteral("The folder “%1” does not exist.").arg(folder.fileName());
+    if (!folder.isDir()) return QStringLiteral("“%1” is a file, not a folder.").arg(folder.fileName());
     if (target.isDir()) return QStringLiteral("A folder of that name is in the way.");
     const QStorageInfo storage(folder.absoluteFilePath());
     if (storage.isValid() && storage.isReadOnly()) return QStringLiteral("The disk is read-only.");
@@ -64,8 +73,6 @@ QString WhyNotWritten(QFileDevice::FileError error, const QString& errorString, 
             .arg(folder.fileName());
     if (target.exists() && !target.isWritable())
         return QStringLiteral("The document there is locked against changes.");
-    if (storage.isValid() && storage.bytesAvailable() < neededBytes)
-        return QStringLiteral("The disk is full.");
     return QStringLiteral("The file could not be written (%1).").arg(errorString);
 }
 
@@ -80,7 +87,7 @@ SaveResult Save(const QString& path, const std::string& bytes, std::optional<qin
     // Unbuffered, so that a failed write shows at that write: QSaveFile's commit does not report a failure of
     // its own last flush, and would then put a cut-off file in place of the document.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, NotSaved(path, WhyNotWritten(file.error(), file.errorString(), path, total))};
+        return {false, NotSaved(path, WhyNotWritten(file.errorString(), path))};
 
     qint64 written = 0;
     bool full = false;
@@ -98,8 +105,8 @@ SaveResult Save(const QString& path, const std::string& bytes, std::optional<qin
         written += done;
     }
     if (written < total) {
-        const QString why = full ? QStringLiteral("The disk is full.")
-                                 : WhyNotWritten(file.error(), file.errorString(), path, total);
+        const QString why =
+            full ? QStringLiteral("The disk is full.") : WhyNotWritten(file.errorString(), path);
         file.cancelWriting();
         return {false, NotSaved(path, why)};
     }
@@ -114,8 +121,7 @@ SaveResult Save(const QString& path, const std::string& bytes, std::optional<qin
                                       .arg(QString::fromLocal8Bit(std::strerror(error)));
         return {false, NotSaved(path, why)};
     }
-    if (!file.commit())
-        return {false, NotSaved(path, WhyNotWritten(file.error(), file.errorString(), path, total))};
+    if (!file.commit()) return {false, NotSaved(path, WhyNotWritten(file.errorString(), path))};
     return {true, {}};
 }
 

@@ -6,18 +6,47 @@
 #include "output/make.h"
 #include "render/draw_main.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPrinter>
 
 #include <algorithm>
-#include <optional>
 
 namespace quillmark {
 
-void PrintCode(QPainter& painter, const DrawnCode& code, const Globals& globals)
+namespace {
+
+// The PDF writer ends every file with this line: a file without it was cut off.
+constexpr QByteArrayView PDF_END = "%%EOF";
+
+QString Millimetres(qreal points)
+{
+    return QStringLiteral("%1 mm").arg(points * 25.4 / 72, 0, 'f', 1);
+}
+
+bool Holds(const QRectF& printableArea, const QRect& codePt)
+{
+    return codePt.x() + codePt.width() <= printableArea.width() &&
+           codePt.y() + codePt.height() <= printableArea.height();
+}
+
+QString NotPrintedTo(const QString& path, const QString& why)
+{
+    return QStringLiteral("The code could not be printed to “%1”. %2")
+        .arg(QFileInfo(QDir::cleanPath(path)).fileName(), why);
+}
+
+} // namespace
+
+std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code, const Globals& globals)
 {
     const Rendering rendering = DrawMain(code.model, globals, globals.theIS);
     const std::optional<Picture>& picture = rendering.picture;
-    if (!picture) return;
+    if (!picture) return std::nullopt;
     const double codeWidth = rendering.geometry.width;
     const double codeHeight = rendering.geometry.height;
 
@@ -26,18 +55,26 @@ void PrintCode(QPainter& painter, const DrawnCode& code, const Globals& globals)
     const QRect target(PRINT_LEFT_PT, PRINT_TOP_PT, TruncToInt32(codeWidth / globals.theIS),
                        TruncToInt32(codeHeight / globals.theIS));
     const int sourceWidth = std::min(TruncToInt32(codeWidth), picture->width());
-    if (target.isEmpty() || sourceWidth <= 0) return;
+    if (target.isEmpty() || sourceWidth <= 0) return std::nullopt;
 
     // Every row of the rendering is the same row, so one row stretched to the height draws it all.
-    QImage row = RowImage(*picture);
-    QRect source(0, 0, sourceWidth, 1);
+    return PrintedCode{RowImage(*picture), QRect(0, 0, sourceWidth, 1), target};
+}
 
-    // Where the page has fewer pixels than the rendering (a screen, a 72 dpi image), the row is first reduced
-    // to the page's pixels, each the mean of the rendering's pixels it covers, as on screen. Where it has
-    // more (a printer), the rendering is handed over whole. Either way it is then only replicated, never
-    // filtered again, so the bar edges stay as they are and nothing bleeds past the code's box.
-    const qreal deviceWidth = painter.combinedTransform().mapRect(QRectF(target)).width();
-    if (deviceWidth < sourceWidth) {
+void DrawPrintedCode(QPainter& painter, const PrintedCode& code)
+{
+    QImage row = code.row;
+    QRect source = code.sourcePx;
+
+    // A printer (or a PDF file) is handed the rendering whole and without lossy compression, whatever its
+    // resolution: a mean of two colours, or a JPEG halo at a bar edge, is an ink the code does not have.
+    // Only where the page is itself a picture with fewer pixels than the rendering (a screen, a 72 dpi image)
+    // is the row first reduced to the page's pixels, each the mean of the rendering's pixels it covers, as on
+    // screen. Either way it is then only replicated, never filtered again, so the bar edges stay as they are
+    // and nothing bleeds past the code's box.
+    const bool pageIsPixels = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    const qreal deviceWidth = painter.combinedTransform().mapRect(QRectF(code.targetPt)).width();
+    if (pageIsPixels && deviceWidth < source.width()) {
         row = row.copy(source).scaled(qMax(1, qRound(deviceWidth)), 1, Qt::IgnoreAspectRatio,
                                       Qt::SmoothTransformation);
         source = row.rect();
@@ -45,8 +82,97 @@ void PrintCode(QPainter& painter, const DrawnCode& code, const Globals& globals)
 
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, row, source);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(code.targetPt, row, source);
     painter.restore();
+}
+
+void PrintCode(QPainter& painter, const DrawnCode& code, const Globals& globals)
+{
+    if (const std::optional<PrintedCode> printed = RenderPrintedCode(code, globals))
+        DrawPrintedCode(painter, *printed);
+}
+
+QString WhyNotOnPage(const QRect& codePt, const QPageLayout& page)
+{
+    const QRectF area = page.paintRect(QPageLayout::Point);
+    if (Holds(area, codePt)) return {};
+
+    // The room the page leaves from the code's corner to the far edges of its printable area.
+    const qreal roomWidthPt = std::max<qreal>(0, area.width() - codePt.x());
+    const qreal roomHeightPt = std::max<qreal>(0, area.height() - codePt.y());
+    const bool wide = codePt.width() > roomWidthPt;
+    const bool tall = codePt.height() > roomHeightPt;
+    QString problem;
+    if (wide && tall)
+        problem =
+            QStringLiteral("The code is larger than the page: it is %1 by %2, and the page has room for "
+                           "%3 by %4.")
+                .arg(Millimetres(codePt.width()), Millimetres(codePt.height()), Millimetres(roomWidthPt),
+                     Millimetres(roomHeightPt));
+    else if (wide)
+        problem =
+            QStringLiteral("The code is wider than the page: it is %1 wide, and the page has room for %2.")
+                .arg(Millimetres(codePt.width()), Millimetres(roomWidthPt));
+    else
+        problem =
+            QStringLiteral("The code is taller than the page: it is %1 tall, and the page has room for %2.")
+                .arg(Millimetres(codePt.height()), Millimetres(roomHeightPt));
+    problem += QStringLiteral(" Nothing was printed.");
+
+    QPageLayout turned = page;
+    const bool portrait = page.orientation() == QPageLayout::Portrait;
+    turned.setOrientation(portrait ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (Holds(turned.paintRect(QPageLayout::Point), codePt))
+        problem += portrait ? QStringLiteral(" Choose landscape to print it.")
+                            : QStringLiteral(" Choose portrait to print it.");
+    return problem;
+}
+
+QString WhyPrintoutNotStarted(const QPrinter& printer)
+{
+    const QString path = printer.outputFileName();
+    if (path.isEmpty()) return QStringLiteral("The printer could not be started.");
+
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists())
+        return NotPrintedTo(path, QStringLiteral("The folder “%1” does not exist.").arg(folder.fileName()));
+    if (!folder.isDir())
+        return NotPrintedTo(path, QStringLiteral("“%1” is a file, not a folder.").arg(folder.fileName()));
+    if (target.isDir()) return NotPrintedTo(path, QStringLiteral("A folder of that name is in the way."));
+
+    // Any other reason is the system's: ask it by opening the file as the printer did, without changing it.
+    const bool existed = target.exists();
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
+        return NotPrintedTo(path,
+                            QStringLiteral("The file could not be written (%1).").arg(probe.errorString()));
+    probe.close();
+    if (!existed) probe.remove();
+    return NotPrintedTo(path, QStringLiteral("The file could not be opened."));
+}
+
+QString WhyPrintoutNotFinished(const QPrinter& printer)
+{
+    if (printer.printerState() == QPrinter::Error)
+        return QStringLiteral("The printer reported an error. The code may not have been printed.");
+    const QString path = printer.outputFileName();
+    if (path.isEmpty() || printer.outputFormat() != QPrinter::PdfFormat) return {};
+
+    // Writes to the file fail without a word to the painter (a full disk, a file size limit): look at what
+    // reached it. A pipe or a device cannot be read back, and is taken as written.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return NotPrintedTo(
+            path, QStringLiteral("The file is not there after printing (%1).").arg(file.errorString()));
+    const qint64 tailBytes = std::min<qint64>(file.size(), 64);
+    file.seek(file.size() - tailBytes);
+    if (!file.read(tailBytes).contains(PDF_END))
+        return NotPrintedTo(path, QStringLiteral("The file could not be written in full."));
+    return {};
 }
 
 } // namespace quillmark

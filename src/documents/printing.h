@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+class QPageLayout;
 class QPainter;
+class QPrinter;
 
 // Printing a code as a bitmap at its printed size.
 namespace quillmark {
@@ -11,8 +19,33 @@ struct Globals;
 inline constexpr int PRINT_LEFT_PT = 50; // top-left corner of the code on the page, in points
 inline constexpr int PRINT_TOP_PT = 50;
 
-// Renders `code` at theIS pixels per point and draws it on `painter` (whose coordinates are points) at
-// (50, 50) scaled to its printed size. Draws nothing for a code without width.
+// A code rendered for the page: one row of its rendering at theIS pixels per point, the part of the row
+// that prints, and where it goes on the page, in points from the corner of the printable area.
+struct PrintedCode {
+    QImage row;
+    QRect sourcePx;
+    QRect targetPt;
+};
+
+// Renders `code` for the page: at (50, 50), its size the rendering's divided by theIS, each quotient
+// truncated. Nothing for a code without width.
+std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code, const Globals& globals);
+
+// Draws `code` on `painter`, whose coordinates are points. A printer or PDF gets the rendering's own pixels,
+// losslessly.
+void DrawPrintedCode(QPainter& painter, const PrintedCode& code);
+
+// Both of the above: draws nothing for a code without width.
 void PrintCode(QPainter& painter, const DrawnCode& code, const Globals& globals);
+
+// Why a code that fills `codePt` does not fit the printable area of `page`, naming both sizes and the
+// orientation that would hold it; empty when it fits.
+QString WhyNotOnPage(const QRect& codePt, const QPageLayout& page);
+
+// Why `printer` could not start the printout (for a file: why that file cannot be written).
+QString WhyPrintoutNotStarted(const QPrinter& printer);
+
+// Why the printout that `printer` has just ended is not whole; empty when nothing is known to be wrong.
+QString WhyPrintoutNotFinished(const QPrinter& printer);
 
 } // namespace quillmark

@@ -56,6 +56,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 
     _timer1.setObjectName(QStringLiteral("Timer1"));
     _timer1.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, half a second in ten: the second text must never come early.
+    _timer1.setTimerType(Qt::PreciseTimer);
     _timer1.setInterval(CONTACT_SWITCH_MS);
     connect(&_timer1, &QTimer::timeout, this, &AboutWindow::showSecondContact);
 

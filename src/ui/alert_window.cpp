@@ -2,9 +2,11 @@
 
 #include "ui/fonts.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace quillmark {
@@ -29,6 +31,25 @@ protected:
     }
 };
 
+// `message` with every word wider than `widthPx` shortened in its middle, so that word wrap can always
+// keep it within that width: a long file name without spaces would otherwise run past the edge.
+QString FitWords(const QString& message, const QFontMetrics& metrics, int widthPx)
+{
+    static const QRegularExpression WORD(QStringLiteral("\\S+"));
+    QString fitted;
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator words = WORD.globalMatch(message); words.hasNext();) {
+        const QRegularExpressionMatch word = words.next();
+        fitted += message.mid(done, word.capturedStart() - done);
+        const QString text = word.captured();
+        fitted += metrics.horizontalAdvance(text) > widthPx
+                      ? metrics.elidedText(text, Qt::ElideMiddle, widthPx)
+                      : text;
+        done = word.capturedEnd();
+    }
+    return fitted + message.mid(done);
+}
+
 } // namespace
 
 AlertWindow::AlertWindow(QWidget* parent) : QDialog(parent)
@@ -39,11 +60,14 @@ AlertWindow::AlertWindow(QWidget* parent) : QDialog(parent)
     setFont(SystemFont());
     SetWhiteBackground(*this);
 
-    _errorTextField = new QLabel(QStringLiteral("Error"), this);
+    _errorTextField = new QLabel(this);
     _errorTextField->setObjectName(QStringLiteral("ErrorTextField"));
     _errorTextField->setGeometry(113, 14, 267, 80);
     _errorTextField->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     _errorTextField->setWordWrap(true);
+    // Messages name files, and a file name that looks like a tag must show as it is.
+    _errorTextField->setTextFormat(Qt::PlainText);
+    setMessage(QStringLiteral("Error"));
 
     _closeButton = new QPushButton(QStringLiteral("Close"), this);
     _closeButton->setObjectName(QStringLiteral("PushButton1"));
@@ -59,12 +83,17 @@ AlertWindow::AlertWindow(QWidget* parent) : QDialog(parent)
 
 void AlertWindow::setMessage(const QString& message)
 {
-    _errorTextField->setText(message);
+    _message = message;
+    const QString shown =
+        FitWords(message, _errorTextField->fontMetrics(), _errorTextField->contentsRect().width());
+    _errorTextField->setText(shown);
+    // What was shortened can still be read whole.
+    _errorTextField->setToolTip(shown == message ? QString() : message);
 }
 
 QString AlertWindow::message() const
 {
-    return _errorTextField->text();
+    return _message;
 }
 
 } // namespace quillmark

@@ -15,10 +15,12 @@ class AlertWindow : public QDialog {
 public:
     explicit AlertWindow(QWidget* parent = nullptr);
 
+    // Shows `message`, each word too wide for the text field shortened in its middle.
     void setMessage(const QString& message);
-    QString message() const;
+    QString message() const; // as given, whole
 
 private:
+    QString _message;
     QLabel* _errorTextField;
     QPushButton* _closeButton;
 };

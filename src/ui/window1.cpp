@@ -67,8 +67,11 @@ QLineEdit* MakeField(const QString& name, QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
+    // White while it takes text; a disabled field keeps the platform's disabled look, so that the parts
+    // that cannot be filled yet show it.
     QPalette white = field->palette();
-    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Active, QPalette::Base, Qt::white);
+    white.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
     field->setPalette(white);
     return field;
 }

@@ -12,6 +12,7 @@
 #include <QPrinter>
 
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 namespace quillmark {
@@ -81,16 +82,29 @@ void Window1::print()
     if (!_printer) _printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!_prompts.confirmPrint(*_printer)) return;
 
+    // Rendered and measured before the page is begun, so that a code the page cannot hold prints nothing:
+    // a code cut off at the page's edge would look printed.
+    const std::optional<PrintedCode> code = RenderPrintedCode(*_drawn, _globals);
+    if (code) {
+        const QString tooLarge = WhyNotOnPage(code->targetPt, _printer->pageLayout());
+        if (!tooLarge.isEmpty()) {
+            showAlert(tooLarge);
+            return;
+        }
+    }
+
     QPainter painter;
     if (!painter.begin(_printer.get())) {
-        showAlert(QStringLiteral("The printer could not be started."));
+        showAlert(WhyPrintoutNotStarted(*_printer));
         return;
     }
     // The page in points: one unit is 1/72 inch, from the top-left corner of the printable area.
     const qreal devicePixelsPerPoint = _printer->resolution() / 72.0;
     painter.scale(devicePixelsPerPoint, devicePixelsPerPoint);
-    PrintCode(painter, *_drawn, _globals);
+    if (code) DrawPrintedCode(painter, *code);
     painter.end();
+    const QString unfinished = WhyPrintoutNotFinished(*_printer);
+    if (!unfinished.isEmpty()) showAlert(unfinished);
 }
 
 } // namespace quillmark

@@ -22,9 +22,12 @@ private slots:
     void alertShowsItsMessageWithAClosingButton();
     void alertDrawsTheCautionIconOverTheLogo();
     void alertClosesOnReturn();
+    void alertTextFitsItsField_data();
+    void alertTextFitsItsField();
 
     void aboutShowsNameVersionAndContact();
     void aboutSwitchesTheContactTextOnce();
+    void aboutContactTimerNeverFiresEarly();
     void aboutClosedEarlyNeverShowsTheSecondText();
     void aboutClosesOnAClick();
     void aboutLetteringIsBlackRedAndGrey();
@@ -87,6 +90,70 @@ void TestDialogs::alertClosesOnReturn()
     QVERIFY(!alert.isVisible());
 }
 
+void TestDialogs::alertTextFitsItsField_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("kept"); // pieces of the message that show as they are
+
+    const QString name = QStringLiteral("QlMk,") + QString(291, QLatin1Char('7')) + QStringLiteral(".eps");
+    QCOMPARE(name.size(), 300);
+    const QString notSaved =
+        QStringLiteral("“%1” could not be saved. The file could not be written (File name "
+                       "too long).")
+            .arg(name);
+    QTest::newRow("300-character file name")
+        << notSaved << QStringList{"“QlMk,777", "777.eps” could not be saved. The file could not be written"};
+    QTest::newRow("300 wide letters") << QString(300, QLatin1Char('W')) << QStringList{"WWW"};
+    QTest::newRow("two long words") << QString(120, QLatin1Char('a')) + QStringLiteral(" and ") +
+                                           QString(120, QLatin1Char('b'))
+                                    << QStringList{"aaa and bbb"};
+    QTest::newRow("looks like a tag") << QStringLiteral("“<b>x</b>.eps” could not be opened.")
+                                      << QStringList{"“<b>x</b>.eps” could not be opened."};
+    // The longest message of the Print command.
+    QTest::newRow("code larger than the page")
+        << QStringLiteral(
+               "The code is larger than the page: it is 252.9 mm by 99.8 mm, and the page has room "
+               "for 17.6 mm by 52.9 mm. Nothing was printed.")
+        << QStringList{"Nothing was printed."};
+    QTest::newRow("short") << QStringLiteral("Numbers Only Please!") << QStringList{"Numbers Only Please!"};
+}
+
+void TestDialogs::alertTextFitsItsField()
+{
+    QFETCH(QString, message);
+    QFETCH(QStringList, kept);
+
+    AlertWindow alert;
+    alert.setMessage(message);
+    alert.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&alert));
+    QCOMPARE(alert.message(), message);
+    auto* field = alert.findChild<QLabel*>("ErrorTextField");
+    const QString shown = field->text();
+    for (const QString& piece : kept)
+        QVERIFY2(shown.contains(piece), qPrintable(shown));
+
+    // Laid out as the field lays it out, the text stays inside the field.
+    const QRect area = field->contentsRect();
+    const QRect text =
+        field->fontMetrics().boundingRect(area, int(field->alignment()) | Qt::TextWordWrap, shown);
+    QVERIFY2(area.contains(text), qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                                 .arg(text.width())
+                                                 .arg(text.height())
+                                                 .arg(area.width())
+                                                 .arg(area.height())));
+    // Shown as typed, even a file name that looks like a tag.
+    QCOMPARE(field->textFormat(), Qt::PlainText);
+    // A shortened word keeps its two ends, and the whole message is a tooltip away.
+    if (shown != message) {
+        QCOMPARE(shown.left(3), message.left(3));
+        QCOMPARE(shown.right(3), message.right(3));
+        QCOMPARE(field->toolTip(), message);
+    } else {
+        QVERIFY(field->toolTip().isEmpty());
+    }
+}
+
 void TestDialogs::aboutShowsNameVersionAndContact()
 {
     AboutWindow about;
@@ -117,6 +184,19 @@ void TestDialogs::aboutSwitchesTheContactTextOnce()
     QVERIFY(!about.contactTimer()->isActive());
     QTest::qWait(150);
     QCOMPARE(about.contactText(), SecondContactText()); // the first does not come back
+}
+
+void TestDialogs::aboutContactTimerNeverFiresEarly()
+{
+    // A coarse timer of ten seconds may fire up to half a second early; a precise one is never early. Its
+    // kind is what decides it, so the ten seconds need not be waited for.
+    AboutWindow about;
+    const QTimer* timer = about.contactTimer();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QCOMPARE(timer->interval(), AboutWindow::CONTACT_SWITCH_MS);
+    QCOMPARE(AboutWindow::CONTACT_SWITCH_MS, 10000);
+    QVERIFY(timer->isSingleShot());
 }
 
 void TestDialogs::aboutClosedEarlyNeverShowsTheSecondText()

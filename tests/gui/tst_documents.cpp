@@ -6,11 +6,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace quillmark;
 using namespace quillmark::fixtures;
@@ -21,9 +28,10 @@ namespace {
 // grants mounts); unmounted when the test is done.
 class SmallDisk {
 public:
-    SmallDisk(const QString& folder, qint64 sizeBytes) : _folder(QFile::encodeName(folder))
+    SmallDisk(const QString& folder, qint64 sizeBytes, int files = 0) : _folder(QFile::encodeName(folder))
     {
-        const QByteArray options = "size=" + QByteArray::number(sizeBytes);
+        QByteArray options = "size=" + QByteArray::number(sizeBytes);
+        if (files > 0) options += ",nr_inodes=" + QByteArray::number(files);
         _mounted =
             ::mount("tmpfs", _folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
     }
@@ -59,9 +67,52 @@ void FillDisk(const QString& path)
     }
 }
 
+// Makes files until the file system has no entry left for another, however much space it has.
+void FillFileEntries(const QString& folder)
+{
+    for (int n = 0;; ++n) {
+        QFile file(folder + QStringLiteral("/entry%1").arg(n));
+        if (!file.open(QIODevice::WriteOnly)) return;
+    }
+}
+
+// While it lives, this process has no file descriptor left: every file it opens fails with EMFILE.
+class NoFreeFileDescriptors {
+public:
+    NoFreeFileDescriptors()
+    {
+        getrlimit(RLIMIT_NOFILE, &_saved);
+        rlimit limit = _saved;
+        limit.rlim_cur = std::min<rlim_t>(_saved.rlim_cur, 256);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            _taken.push_back(fd);
+    }
+    ~NoFreeFileDescriptors()
+    {
+        for (const int fd : _taken)
+            ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &_saved);
+    }
+    NoFreeFileDescriptors(const NoFreeFileDescriptors&) = delete;
+    NoFreeFileDescriptors& operator=(const NoFreeFileDescriptors&) = delete;
+
+private:
+    rlimit _saved{};
+    std::vector<int> _taken;
+};
+
 enum class BadFile { Content, Folder, Missing, NoPermission, DanglingLink, Pipe, Sparse };
-enum class SaveFault { FolderWithoutPermission, ReadOnlyDisk, FullDisk, SimulatedFullDisk };
-enum class SaveTarget { MissingFolder, Folder, ReadOnlyDocument };
+enum class SaveFault { FolderWithoutPermission, ReadOnlyDisk, FullDisk, SimulatedFullDisk, NoFileEntries };
+enum class SaveTarget {
+    MissingFolder,
+    Folder,
+    ReadOnlyDocument,
+    UnderAFile,
+    SystemFolder,
+    LongName,
+    NoFileDescriptors
+};
 
 } // namespace
 
@@ -328,6 +379,9 @@ void tst_Documents::failedSaveLosesNothing_data()
     QTest::newRow("full disk") << ascii << QStringLiteral("QlMk,3.eps") << SaveFault::FullDisk << full;
     QTest::newRow("full disk, simulated")
         << ascii << QStringLiteral("QlMk,3.eps") << SaveFault::SimulatedFullDisk << full;
+    // Full of files, with space left: the system's reason says it is full all the same.
+    QTest::newRow("no file entries left")
+        << ascii << QStringLiteral("QlMk,3.eps") << SaveFault::NoFileEntries << full;
     QTest::newRow("non-ASCII name, folder without write permission")
         << other << QStringLiteral("Étiquette – 日本 3.eps") << SaveFault::FolderWithoutPermission
         << permission.arg(other);
@@ -355,10 +409,13 @@ void tst_Documents::failedSaveLosesNothing()
 
     std::optional<SmallDisk> disk;
     bool simulate = fault == SaveFault::SimulatedFullDisk;
-    if (fault == SaveFault::ReadOnlyDisk || fault == SaveFault::FullDisk) {
-        disk.emplace(folder, 64 * 1024);
+    if (fault == SaveFault::ReadOnlyDisk || fault == SaveFault::FullDisk ||
+        fault == SaveFault::NoFileEntries) {
+        disk.emplace(folder, 64 * 1024, fault == SaveFault::NoFileEntries ? 16 : 0);
         if (!disk->mounted()) {
             if (fault == SaveFault::ReadOnlyDisk) QSKIP("this machine allows no mount for a read-only disk");
+            if (fault == SaveFault::NoFileEntries)
+                QSKIP("this machine allows no mount for a disk of few files");
             qInfo("no small file system can be mounted here: the full disk is simulated");
             simulate = true;
         }
@@ -383,6 +440,11 @@ void tst_Documents::failedSaveLosesNothing()
         }
         break;
     case SaveFault::SimulatedFullDisk:
+        break;
+    case SaveFault::NoFileEntries:
+        FillFileEntries(folder);
+        QVERIFY(QStorageInfo(folder).bytesAvailable() > qint64(replacement.size()));
+        entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         break;
     }
 
@@ -440,6 +502,18 @@ void tst_Documents::saveRefused_data()
     QTest::newRow("over a read-only document")
         << QStringLiteral("QlMk,3.eps") << SaveTarget::ReadOnlyDocument
         << QStringLiteral("The document there is locked against changes.");
+    // Failures that are no full disk, and that hold for root too: the message gives the true reason.
+    QTest::newRow("under a file") << QStringLiteral("notes.txt/QlMk,3.eps") << SaveTarget::UnderAFile
+                                  << QStringLiteral("“notes.txt” is a file, not a folder.");
+    // A folder that looks writable, on a file system that shows no free space, and takes no new file.
+    QTest::newRow("in /proc") << QStringLiteral("/proc/QlMk,3.eps") << SaveTarget::SystemFolder
+                              << QStringLiteral("The file could not be written (No such file or directory).");
+    QTest::newRow("name too long") << QStringLiteral("QlMk,%1.eps").arg(QString(300, QLatin1Char('7')))
+                                   << SaveTarget::LongName
+                                   << QStringLiteral("The file could not be written (File name too long).");
+    QTest::newRow("no file descriptor left")
+        << QStringLiteral("QlMk,3.eps") << SaveTarget::NoFileDescriptors
+        << QStringLiteral("The file could not be written (Too many open files).");
 }
 
 void tst_Documents::saveRefused()
@@ -449,10 +523,18 @@ void tst_Documents::saveRefused()
     QFETCH(QString, why);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(fileName);
+    const QString path = QDir(dir.path()).filePath(fileName);
     const QByteArray old = Bytes(MakeDocument({{"3"}}));
     switch (target) {
     case SaveTarget::MissingFolder:
+    case SaveTarget::LongName:
+    case SaveTarget::NoFileDescriptors:
+        break;
+    case SaveTarget::UnderAFile:
+        QVERIFY(WriteBytes(dir.filePath(QStringLiteral("notes.txt")), "notes\n"));
+        break;
+    case SaveTarget::SystemFolder:
+        if (QStorageInfo(QFileInfo(path).path()).isReadOnly()) QSKIP("/proc is mounted read-only here");
         break;
     case SaveTarget::Folder:
         QVERIFY(QDir(dir.path()).mkdir(fileName));
@@ -476,11 +558,15 @@ void tst_Documents::saveRefused()
         user.emplace();
         if (!user->active()) QSKIP("running as root, and not allowed to act as an ordinary user");
     }
+    std::optional<NoFreeFileDescriptors> noDescriptors;
+    if (target == SaveTarget::NoFileDescriptors) noDescriptors.emplace();
     const SaveResult saved = WriteDocumentFile(path, replacement);
+    noDescriptors.reset();
     user.reset();
     QVERIFY(!saved.ok);
     QCOMPARE(saved.problem,
              QStringLiteral("“%1” could not be saved. %2").arg(QFileInfo(path).fileName(), why));
+    QVERIFY(!saved.problem.contains(QStringLiteral("full")));
     if (target == SaveTarget::ReadOnlyDocument) QCOMPARE(ReadBytes(path), old);
 }
 

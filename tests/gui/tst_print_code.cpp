@@ -7,11 +7,18 @@
 #include "render/draw_main.h"
 #include "model/picture.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 using namespace quillmark;
@@ -53,6 +60,31 @@ QRect Printed(const QImage& page)
     return box;
 }
 
+// Prints `model` into a PDF file at `dotsPerInch`, as the Print command does on a printer.
+bool PrintToPdf(const QString& pdf, const CodeModel& model, Globals& globals, int dotsPerInch)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(dotsPerInch);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
+    PrintCode(painter, DrawCode(model, globals), globals);
+    return painter.end();
+}
+
+// Runs `program` and gives its standard output, or nothing when it fails.
+std::optional<QByteArray> Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(quillmark::CodeModel)
@@ -66,6 +98,8 @@ private slots:
     void downscaleAverages();
     void printerResolutionKeepsEdgesSharp();
     void nothingToPrint();
+    void pdfHoldsOnlyTheCodesColours_data();
+    void pdfHoldsOnlyTheCodesColours();
     void toQImage();
     void rowImage();
 };
@@ -169,6 +203,80 @@ void tst_PrintCode::nothingToPrint()
     QVERIFY(Printed(page).isNull());
 }
 
+void tst_PrintCode::pdfHoldsOnlyTheCodesColours_data()
+{
+    QTest::addColumn<CodeModel>("model");
+    QTest::addColumn<int>("dotsPerInch");
+
+    // Colours of full and empty channels only, which the rendering's five bits a channel hold exactly.
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, cyan{0, 255, 255}, magenta{255, 0, 255},
+        yellow{255, 255, 0};
+    QTest::newRow("red beside white") << MakeModel({{"1234", red}}) << 1200;
+    QTest::newRow("black") << MakeModel({{"65534"}}) << 1200;
+    QTest::newRow("red, green, blue") << MakeModel({{"100", red}, {"12", green}, {"4", blue}}) << 1200;
+    QTest::newRow("cyan, magenta, yellow, black")
+        << MakeModel({{"3", cyan}, {"4", magenta}, {"5", yellow}, {"6"}}) << 1200;
+    // Fewer printer dots than rendering pixels (4.2 a point): still the rendering's own colours, no blends.
+    QTest::newRow("red, green, blue at 300 dpi")
+        << MakeModel({{"100", red}, {"12", green}, {"4", blue}}) << 300;
+}
+
+void tst_PrintCode::pdfHoldsOnlyTheCodesColours()
+{
+    QFETCH(CodeModel, model);
+    QFETCH(int, dotsPerInch);
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdfimages.isEmpty()) QSKIP("pdfimages (poppler-utils) is needed to read the printed PDF");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    CodeModel defaults;
+    Globals globals;
+    SetInitialState(defaults, globals);
+    QVERIFY(PrintToPdf(pdf, model, globals, dotsPerInch));
+
+    // The listing: a header of two lines, then one line per image, its encoding in the ninth column.
+    const std::optional<QByteArray> list = Run(pdfimages, {QStringLiteral("-list"), pdf});
+    QVERIFY(list);
+    const QList<QByteArray> listing = list->trimmed().split('\n');
+    QVERIFY2(listing.size() >= 3, listing.join('\n').constData());
+    for (const QByteArray& line : listing.mid(2)) {
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        QVERIFY2(columns.size() > 8 && columns[2] == "image", line.constData());
+        QVERIFY2(columns[8] != "jpeg" && columns[8] != "jpx", line.constData());
+    }
+
+    // Every pixel of every embedded image is white or a part's colour, and every part's colour is there.
+    QSet<QRgb> allowed{qRgb(255, 255, 255)};
+    QSet<QRgb> parts;
+    for (std::size_t k = 0; k < model.parts.size(); ++k) {
+        if (model.parts[k].empty()) continue;
+        const Rgb colour = model.colours[k];
+        parts << qRgb(colour.red, colour.green, colour.blue);
+    }
+    allowed += parts;
+    QVERIFY(Run(pdfimages, {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("image"))}));
+    const QStringList images = QDir(dir.path()).entryList({QStringLiteral("image-*.png")});
+    QCOMPARE(images.size(), listing.size() - 2);
+    QSet<QRgb> seen;
+    for (const QString& name : images) {
+        const QImage image = QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!image.isNull());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                QVERIFY2(allowed.contains(pixel), qPrintable(QStringLiteral("%1 at (%2, %3) of %4")
+                                                                 .arg(QColor(pixel).name())
+                                                                 .arg(x)
+                                                                 .arg(y)
+                                                                 .arg(name)));
+                seen << pixel;
+            }
+    }
+    QVERIFY(seen.contains(parts));
+}
+
 void tst_PrintCode::toQImage()
 {
     Picture picture(5, 3);
@@ -201,5 +309,5 @@ void tst_PrintCode::rowImage()
     QVERIFY(RowImage(Picture(3, 0)).isNull());
 }
 
-QTEST_GUILESS_MAIN(tst_PrintCode)
+QTEST_MAIN(tst_PrintCode)
 #include "tst_print_code.moc"

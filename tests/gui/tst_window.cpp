@@ -8,6 +8,7 @@
 #include "ui/colour_swatch.h"
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -33,6 +34,7 @@ private slots:
     void windowKeepsItsMinimumSize();
     void tabVisitsTheEnabledFieldsInOrder();
     void helpTextsAreToolTips();
+    void disabledPartsLookDisabled();
 
     void typingKeepsTheEntryRule_data();
     void typingKeepsTheEntryRule();
@@ -192,6 +194,32 @@ void TestWindow::helpTextsAreToolTips()
     _f->typeAndDraw(1, QStringLiteral("7"));
     QCOMPARE(_f->part(2)->toolTip(), QStringLiteral("Data entry, part 2."));
     QCOMPARE(_f->part(3)->toolTip(), disabledHelp);
+}
+
+void TestWindow::disabledPartsLookDisabled()
+{
+    // The field of part 2 as it starts (disabled), then once part 1 is drawn (enabled); part 3 stays
+    // disabled. The focus goes elsewhere first, so that no focus frame tells them apart.
+    _f->field("MagText")->setFocus();
+    QLineEdit* second = _f->part(2);
+    const QImage disabled = second->grab().toImage();
+    _f->typeAndDraw(1, QStringLiteral("3"));
+    _f->field("MagText")->setFocus();
+    QVERIFY(second->isEnabled());
+    QVERIFY(!_f->part(3)->isEnabled());
+    const QImage enabled = second->grab().toImage();
+    QCOMPARE(enabled.size(), disabled.size());
+
+    // Inside the border: the white of an enabled field, the platform's own background for a disabled one.
+    const QPoint inside(enabled.width() / 2, enabled.height() / 2);
+    QCOMPARE(QColor(enabled.pixel(inside)), QColor(Qt::white));
+    const QColor disabledBase = QApplication::palette(second).color(QPalette::Disabled, QPalette::Base);
+    QVERIFY2(disabledBase != QColor(Qt::white), "the platform draws disabled fields white: nothing to show");
+    QCOMPARE(QColor(disabled.pixel(inside)), disabledBase);
+    QCOMPARE(QColor(_f->part(3)->grab().toImage().pixel(inside)), disabledBase);
+    // The dimension fields, always enabled, stay white.
+    const QImage mag = _f->field("MagText")->grab().toImage();
+    QCOMPARE(QColor(mag.pixel(mag.width() - 4, mag.height() / 2)), QColor(Qt::white));
 }
 
 void TestWindow::typingKeepsTheEntryRule_data()

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace quillmark;
@@ -70,7 +71,16 @@ private:
     void (*_oldHandler)(int);
 };
 
+// A PDF file that was written to its end.
+bool IsWholePdf(const QString& path)
+{
+    const QByteArray bytes = ReadAll(path);
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(quillmark::CodeModel)
 
 class TestWindowFiles : public QObject {
     Q_OBJECT
@@ -92,6 +102,10 @@ private slots:
     void loadedValuesAreClampedWhenDrawn();
     void printPutsTheCodeAt50PointsAtItsPrintedSize();
     void cancelledPrintWritesNothing();
+    void printRefusesACodeLargerThanThePage_data();
+    void printRefusesACodeLargerThanThePage();
+    void printoutThatCannotBeMadeSaysWhy_data();
+    void printoutThatCannotBeMadeSaysWhy();
 
 private:
     void answerSave(const QString& path, QString* proposed = nullptr);
@@ -242,11 +256,14 @@ void TestWindowFiles::failedSaveKeepsTheOldFileAndSaysSo()
     answerSave(path);
     QSignalSpy alerted(_f->window.get(), &Window1::alerted);
     {
-        const FileSizeLimit fullDisk(1024); // every document is larger
+        const FileSizeLimit sizeLimit(1024); // every document is larger
         QVERIFY(!_f->window->saveAs());
     }
     QCOMPARE(alerted.count(), 1);
-    QVERIFY(!_f->takeAlert().isEmpty());
+    // The system's reason, found only once the write has begun: a limit, not a full disk.
+    QCOMPARE(
+        _f->takeAlert(),
+        QStringLiteral("“QlMk,1.eps” could not be saved. The file could not be written (File too large)."));
     QCOMPARE(ReadAll(path), before);
     QCOMPARE(QDir(_dir->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("QlMk,1.eps")});
@@ -411,6 +428,148 @@ void TestWindowFiles::cancelledPrintWritesNothing()
     _f->window->setPrompts(prompts);
     _f->window->print();
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestWindowFiles::printRefusesACodeLargerThanThePage_data()
+{
+    QTest::addColumn<CodeModel>("model");
+    QTest::addColumn<QPageLayout>("page");
+    QTest::addColumn<QString>("alert"); // empty: the code is printed
+
+    // "3" at the defaults prints 62 x 28 points (21.9 x 9.9 mm), 100 mm high 62 x 283 points (99.8 mm).
+    Globals globals;
+    CodeModel small = InitialModel(globals);
+    small.parts[0] = "3";
+    CodeModel high = small;
+    high.heightText = "100";
+    // Five parts of fifteen wide bars joined by four gaps: 373 modules of 1.7717 points at 125 %, and two
+    // quiet zones of 10 mm: 717 points, 252.9 mm.
+    CodeModel wide = small;
+    wide.parts = {"65534", "65534", "65534", "65534", "65534"};
+    wide.magText = "125";
+
+    // Pages in points without margins, so that the room for the code is the page less 50 points.
+    auto page = [](int widthPt, int heightPt, QPageLayout::Orientation orientation) {
+        return QPageLayout(QPageSize(QSizeF(widthPt, heightPt), QPageSize::Point), orientation, QMarginsF());
+    };
+    // A4 with the printer's margins of 10 points: 525 x 772 points of room (185.2 x 272.3 mm).
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+
+    QTest::newRow("fits A4") << small << a4 << QString();
+    QTest::newRow("fits exactly") << small << page(112, 78, QPageLayout::Portrait) << QString();
+    QTest::newRow("one point too wide")
+        << small << page(111, 78, QPageLayout::Portrait)
+        << "The code is wider than the page: it is 21.9 mm wide, and the page has room for 21.5 mm. Nothing "
+           "was printed.";
+    QTest::newRow("two points too tall")
+        << small << page(112, 76, QPageLayout::Portrait)
+        << "The code is taller than the page: it is 9.9 mm tall, and the page has room for 9.2 mm. Nothing "
+           "was printed.";
+    QTest::newRow("too wide, fits landscape")
+        << small << page(100, 200, QPageLayout::Portrait)
+        << "The code is wider than the page: it is 21.9 mm wide, and the page has room for 17.6 mm. Nothing "
+           "was printed. Choose landscape to print it.";
+    QTest::newRow("too tall, fits portrait")
+        << high << page(200, 400, QPageLayout::Landscape)
+        << "The code is taller than the page: it is 99.8 mm tall, and the page has room for 52.9 mm. Nothing "
+           "was printed. Choose portrait to print it.";
+    QTest::newRow("too wide and too tall")
+        << high << page(100, 200, QPageLayout::Portrait)
+        << "The code is larger than the page: it is 21.9 mm by 99.8 mm, and the page has room for 17.6 mm by "
+           "52.9 mm. Nothing was printed.";
+    QTest::newRow("A4, wider than portrait") << wide << a4
+                                             << "The code is wider than the page: it is 252.9 mm wide, and "
+                                                "the page has room for 185.2 mm. Nothing "
+                                                "was printed. Choose landscape to print it.";
+    QPageLayout a4Landscape = a4;
+    a4Landscape.setOrientation(QPageLayout::Landscape);
+    QTest::newRow("A4 landscape") << wide << a4Landscape << QString();
+}
+
+void TestWindowFiles::printRefusesACodeLargerThanThePage()
+{
+    QFETCH(CodeModel, model);
+    QFETCH(QPageLayout, page);
+    QFETCH(QString, alert);
+
+    _f->window->setModel(model);
+    const QString pdf = _dir->filePath(QStringLiteral("page.pdf"));
+    Prompts prompts = UnexpectedPrompts();
+    prompts.confirmPrint = [pdf, page](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return printer.setPageLayout(page);
+    };
+    _f->window->setPrompts(prompts);
+    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    _f->window->print();
+
+    QCOMPARE(_f->takeAlert(), alert);
+    QCOMPARE(alerted.count(), alert.isEmpty() ? 0 : 1);
+    // Printed whole, or not at all: no page with a part of the code.
+    if (alert.isEmpty())
+        QVERIFY(IsWholePdf(pdf));
+    else
+        QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestWindowFiles::printoutThatCannotBeMadeSaysWhy_data()
+{
+    // A path within the test's folder, which holds "notes.txt" and "folder.pdf", or an absolute one.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("fileSizeLimit"); // bytes a file may grow to; 0 for no limit
+    QTest::addColumn<QString>("alert");
+
+    QTest::newRow("missing folder") << "nowhere/page.pdf" << qint64(0)
+                                    << "The code could not be printed to “page.pdf”. The folder “nowhere” "
+                                       "does not exist.";
+    QTest::newRow("file as folder") << "notes.txt/page.pdf" << qint64(0)
+                                    << "The code could not be printed to “page.pdf”. “notes.txt” is a file, "
+                                       "not a folder.";
+    QTest::newRow("folder in the way")
+        << "folder.pdf" << qint64(0)
+        << "The code could not be printed to “folder.pdf”. A folder of that name "
+           "is in the way.";
+    // A folder that looks writable, even to root, and takes no new file: the system says why.
+    QTest::newRow("folder that takes no files")
+        << "/proc/page.pdf" << qint64(0)
+        << "The code could not be printed to “page.pdf”. The file could not be written (No such file or "
+           "directory).";
+    // Begun, and then cut off: the page reaches the file only in part.
+    QTest::newRow("file size limit") << "page.pdf" << qint64(600)
+                                     << "The code could not be printed to “page.pdf”. The file could not be "
+                                        "written in full.";
+}
+
+void TestWindowFiles::printoutThatCannotBeMadeSaysWhy()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, fileSizeLimit);
+    QFETCH(QString, alert);
+
+    QVERIFY(QDir(_dir->path()).mkdir(QStringLiteral("folder.pdf")));
+    QFile notes(_dir->filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+
+    _f->typeAndDraw(1, QStringLiteral("1234"));
+    const QString pdf = QDir(_dir->path()).filePath(path);
+    Prompts prompts = UnexpectedPrompts();
+    prompts.confirmPrint = [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    _f->window->setPrompts(prompts);
+    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (fileSizeLimit > 0) limit.emplace(rlim_t(fileSizeLimit));
+        _f->window->print();
+    }
+    QCOMPARE(alerted.count(), 1);
+    QCOMPARE(_f->takeAlert(), alert);
+    QVERIFY(!IsWholePdf(pdf));
 }
 
 QTEST_MAIN(TestWindowFiles)
