@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <array>
 
@@ -54,16 +55,17 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     _contactField->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     _contactField->setWordWrap(true);
 
-    _timer1.setObjectName(QStringLiteral("Timer1"));
-    _timer1.setSingleShot(true);
+    _timer1 = new QTimer(this);
+    _timer1->setObjectName(QStringLiteral("Timer1"));
+    _timer1->setSingleShot(true);
     // A coarse timer may fire up to 5 % early, half a second in ten: the second text must never come early.
-    _timer1.setTimerType(Qt::PreciseTimer);
-    _timer1.setInterval(CONTACT_SWITCH_MS);
-    connect(&_timer1, &QTimer::timeout, this, &AboutWindow::showSecondContact);
+    _timer1->setTimerType(Qt::PreciseTimer);
+    _timer1->setInterval(CONTACT_SWITCH_MS);
+    connect(_timer1, &QTimer::timeout, this, &AboutWindow::showSecondContact);
 
     _versionText->setText(QStringLiteral("Version: ") + QString::fromUtf8(SetVersion()));
     _contactField->setText(FirstContactText());
-    _timer1.start();
+    _timer1->start();
 }
 
 QString AboutWindow::versionText() const
@@ -89,13 +91,13 @@ void AboutWindow::mousePressEvent(QMouseEvent* event)
 
 void AboutWindow::closeEvent(QCloseEvent* event)
 {
-    _timer1.stop();
+    _timer1->stop();
     QDialog::closeEvent(event);
 }
 
 void AboutWindow::done(int result)
 {
-    _timer1.stop();
+    _timer1->stop();
     QDialog::done(result);
 }
 

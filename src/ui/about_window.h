@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 
 class QLabel;
+class QTimer;
 
 // The About window: the product name as logo lettering, the version and the maker's contact details,
 // which give way to a second text ten seconds after the window opens. A click closes it.
@@ -19,7 +19,6 @@ public:
 
     QString versionText() const;
     QString contactText() const;
-    QTimer* contactTimer() { return &_timer1; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -31,7 +30,7 @@ private:
 
     QLabel* _versionText;
     QLabel* _contactField;
-    QTimer _timer1;
+    QTimer* _timer1 = nullptr; // a child named "Timer1"
 };
 
 // The product name, bold, in black with a red middle over a grey shadow 2 pixels left and down.

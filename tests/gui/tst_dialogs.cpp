@@ -7,6 +7,7 @@
 #include "ui/maker.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -166,9 +167,9 @@ void TestDialogs::aboutShowsNameVersionAndContact()
     QCOMPARE(about.findChild<QLabel*>("VersionText")->geometry(), QRect(361, 38, 106, 22));
     QCOMPARE(about.findChild<QLabel*>("ContactField")->geometry(), QRect(13, 75, 454, 125));
     QCOMPARE(about.findChild<QWidget*>("Canvas1")->geometry(), QRect(13, 13, 336, 50));
-    QVERIFY(about.contactTimer()->isActive());
-    QVERIFY(about.contactTimer()->isSingleShot());
-    QCOMPARE(about.contactTimer()->interval(), 10000);
+    QVERIFY(about.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(about.findChild<QTimer*>(QStringLiteral("Timer1"))->isSingleShot());
+    QCOMPARE(about.findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 10000);
     QVERIFY(FirstContactText() != SecondContactText());
 }
 
@@ -177,11 +178,11 @@ void TestDialogs::aboutSwitchesTheContactTextOnce()
     AboutWindow about;
     about.open();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    about.contactTimer()->setInterval(50); // restarts it: the ten seconds, shortened
+    about.findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(50); // restarts it: the ten seconds, shortened
     QTest::qWait(20);
     QCOMPARE(about.contactText(), FirstContactText());
     QTRY_COMPARE(about.contactText(), SecondContactText());
-    QVERIFY(!about.contactTimer()->isActive());
+    QVERIFY(!about.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     QTest::qWait(150);
     QCOMPARE(about.contactText(), SecondContactText()); // the first does not come back
 }
@@ -191,7 +192,7 @@ void TestDialogs::aboutContactTimerNeverFiresEarly()
     // A coarse timer of ten seconds may fire up to half a second early; a precise one is never early. Its
     // kind is what decides it, so the ten seconds need not be waited for.
     AboutWindow about;
-    const QTimer* timer = about.contactTimer();
+    const QTimer* timer = about.findChild<QTimer*>(QStringLiteral("Timer1"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     QCOMPARE(timer->interval(), AboutWindow::CONTACT_SWITCH_MS);
@@ -204,9 +205,9 @@ void TestDialogs::aboutClosedEarlyNeverShowsTheSecondText()
     AboutWindow about;
     about.open();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    about.contactTimer()->setInterval(100);
+    about.findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(100);
     about.close();
-    QVERIFY(!about.contactTimer()->isActive());
+    QVERIFY(!about.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     QTest::qWait(200);
     QCOMPARE(about.contactText(), FirstContactText());
 
@@ -221,7 +222,7 @@ void TestDialogs::aboutClosesOnAClick()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(420, 190));
     QVERIFY(!about.isVisible());
-    QVERIFY(!about.contactTimer()->isActive());
+    QVERIFY(!about.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 
     // A click on the contact text reaches the window too.
     AboutWindow second;
