@@ -45,8 +45,10 @@ bool IsTemplate(const QString& path)
 QStringList TemplateFolders()
 {
     QStringList folders{QCoreApplication::applicationDirPath() + QStringLiteral("/Templates")};
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!data.isEmpty()) folders << data + QStringLiteral("/Templates");
+    // The generic location is $XDG_DATA_HOME, or ~/.local/share when that is not set. The program's own
+    // location would add the organisation's name, which the user is never told.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty()) folders << data + QStringLiteral("/Quillmark/Templates");
     return folders;
 }
 

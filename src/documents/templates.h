@@ -12,7 +12,8 @@ struct TemplateEntry {
     QString path;
 };
 
-// The folders searched: "Templates" beside the executable, then "Templates" in the user's application data.
+// The folders searched: "Templates" beside the executable, then the user's own
+// "$XDG_DATA_HOME/Quillmark/Templates" (~/.local/share/Quillmark/Templates when XDG_DATA_HOME is not set).
 QStringList TemplateFolders();
 
 // The documents in `folders`, in name order within each folder. A file counts as a template by its content

@@ -7,10 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <random>
 
 #include <sys/stat.h>
@@ -45,6 +45,33 @@ std::string RandomBytes(std::size_t size, unsigned seed)
     return bytes;
 }
 
+// Sets (or, given nullopt, unsets) an environment variable while it lives.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const std::optional<QString>& value)
+        : _name(name), _saved(qgetenv(name)), _wasSet(qEnvironmentVariableIsSet(name))
+    {
+        if (value)
+            qputenv(name, QFile::encodeName(*value));
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentVariable()
+    {
+        if (_wasSet)
+            qputenv(_name, _saved);
+        else
+            qunsetenv(_name);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* _name;
+    QByteArray _saved;
+    bool _wasSet;
+};
+
 } // namespace
 
 class tst_TemplateScan : public QObject {
@@ -57,6 +84,7 @@ private slots:
     void foldersInOrder();
     void skipsUnreadableFiles();
     void removedTemplateIsReportedWhenOpened();
+    void templateFolders_data();
     void templateFolders();
 };
 
@@ -183,17 +211,34 @@ void tst_TemplateScan::removedTemplateIsReportedWhenOpened()
              QStringLiteral("“Étiquette.eps” could not be opened. The file is not a Quillmark document."));
 }
 
+void tst_TemplateScan::templateFolders_data()
+{
+    QTest::addColumn<bool>("xdgDataHomeSet");
+    QTest::newRow("XDG_DATA_HOME set") << true;
+    QTest::newRow("XDG_DATA_HOME not set: under HOME") << false;
+}
+
 void tst_TemplateScan::templateFolders()
 {
+    QFETCH(bool, xdgDataHomeSet);
+    QTemporaryDir home;
+    QTemporaryDir dataHome;
+    const EnvironmentVariable homeVariable("HOME", home.path());
+    const EnvironmentVariable dataHomeVariable(
+        "XDG_DATA_HOME", xdgDataHomeSet ? std::optional(dataHome.path()) : std::nullopt);
+    const QString userFolder = xdgDataHomeSet
+                                   ? dataHome.path() + QStringLiteral("/Quillmark/Templates")
+                                   : home.path() + QStringLiteral("/.local/share/Quillmark/Templates");
+
     const QStringList folders = TemplateFolders();
-    QCOMPARE(folders.size(), 2);
-    QCOMPARE(folders[0], QCoreApplication::applicationDirPath() + QStringLiteral("/Templates"));
-    // The user's own data location: under the generic one, in a folder named after the program.
-    QVERIFY2(
-        folders[1].startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/'),
-        qPrintable(folders[1]));
-    QVERIFY2(folders[1].endsWith(QCoreApplication::applicationName() + QStringLiteral("/Templates")),
-             qPrintable(folders[1]));
+    QCOMPARE(folders, (QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/Templates"),
+                                   userFolder}));
+
+    // A document put where the README says is listed.
+    QVERIFY(QDir().mkpath(userFolder));
+    QVERIFY(WriteBytes(userFolder + QStringLiteral("/Carton.eps"), Bytes(MakeDocument({{"3"}}))));
+    const QList<TemplateEntry> found = ScanTemplates(folders);
+    QCOMPARE(Paths(found), QStringList{userFolder + QStringLiteral("/Carton.eps")});
 }
 
 QTEST_GUILESS_MAIN(tst_TemplateScan)
