@@ -128,8 +128,8 @@ void tst_TemplateScan::recognisesByContent_data()
     row("a document", good, true);
     row("a document under another extension", good, true, QStringLiteral("Carton.txt"));
     row("a document with a non-ASCII name", good, true, QStringLiteral("Étiquette – 日本.eps"));
-    // Its settings are read when it is opened, which reports them; the scan looks at the start only.
-    row("a document with damaged settings", WithSetting(good, 21, "big"), true);
+    // Its settings are read when it is opened, as they stand; the scan looks at the start only.
+    row("a document with a hand-edited setting", WithSetting(good, 21, "big"), true);
     row("a document cut off one byte short", good.substr(0, good.size() - 1), false);
     row("a document cut off in its preview", good.substr(0, 200), false);
     row("the header alone", good.substr(0, 30), false);
