@@ -9,11 +9,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <memory>
 #include <optional>
 #include <random>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quillmark;
 using namespace quillmark::fixtures;
@@ -83,6 +87,7 @@ private slots:
     void recognisesByContent();
     void foldersInOrder();
     void skipsUnreadableFiles();
+    void neverWaitsOnAPipe();
     void removedTemplateIsReportedWhenOpened();
     void templateFolders_data();
     void templateFolders();
@@ -189,6 +194,39 @@ void tst_TemplateScan::skipsUnreadableFiles()
     if (!user.active()) QSKIP("running as root, and not allowed to act as an ordinary user");
     const QStringList names = Names(ScanTemplates({dir.path()}));
     QCOMPARE(names, QStringList{QStringLiteral("Open.eps")});
+}
+
+void tst_TemplateScan::neverWaitsOnAPipe()
+{
+    // A pipe outside the folder, and in it a template, the pipe itself and links to the pipe (one through
+    // another link): opening a pipe for reading would wait for a writer for ever.
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkdir(QStringLiteral("Templates")));
+    const QString folder = root.filePath(QStringLiteral("Templates"));
+    const QString pipe = root.filePath(QStringLiteral("p"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/Pipe.eps")).constData(), 0600), 0);
+    QVERIFY(QFile::link(pipe, folder + QStringLiteral("/x.eps")));
+    QVERIFY(QFile::link(folder + QStringLiteral("/x.eps"), folder + QStringLiteral("/y.eps")));
+    QVERIFY(WriteBytes(folder + QStringLiteral("/Carton.eps"), Bytes(MakeDocument({{"3"}}))));
+
+    // The scan runs in a thread of its own, so that a scan that waits fails the test instead of hanging it.
+    QList<TemplateEntry> found;
+    std::unique_ptr<QThread> scan(QThread::create([&found, folder] { found = ScanTemplates({folder}); }));
+    scan->start();
+    if (!scan->wait(QDeadlineTimer(60'000))) {
+        // Free the waiting scan, as often as it waits: a writer that opens a pipe and closes it again gives
+        // its reader an end of file.
+        do {
+            for (const QString& path : {pipe, folder + QStringLiteral("/Pipe.eps")}) {
+                const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) ::close(writer);
+            }
+        } while (!scan->wait(QDeadlineTimer(100)));
+        QFAIL("the template scan waited on a pipe");
+    }
+    QCOMPARE(Names(found), QStringList{QStringLiteral("Carton.eps")});
 }
 
 void tst_TemplateScan::removedTemplateIsReportedWhenOpened()
