@@ -1,6 +1,8 @@
 #include "eps/document_reader.h"
 
 #include "eps/settings.h"
+#include "model/dimensions.h"
+#include "model/globals.h"
 #include "model/pharmacode.h"
 #include "preview/dos_eps.h"
 
@@ -15,6 +17,7 @@ constexpr std::string_view EPS_OPENING = "%!PS-Adobe-3.0 EPSF-3.0";
 constexpr std::string_view EPS_END = "%%EOF";
 
 constexpr std::string_view NOT_A_DOCUMENT = "The file is not a Quillmark document.";
+constexpr std::string_view TOO_LONG = " was longer than its field allows";
 
 DocumentRead Refuse(std::string problem)
 {
@@ -29,6 +32,26 @@ DocumentRead Incomplete(std::string_view what)
 std::string PartName(std::size_t part)
 {
     return "Part " + std::to_string(part + 1);
+}
+
+std::string_view DimensionName(Dimension dimension)
+{
+    switch (dimension) {
+    case Dimension::Mag:
+        return "The magnification";
+    case Dimension::Height:
+        return "The bar height";
+    case Dimension::GuardBar:
+        return "The bar width adjustment";
+    case Dimension::Margin:
+        return "The margin";
+    }
+    return "A dimension";
+}
+
+std::string NowReads(std::string_view text)
+{
+    return text.empty() ? " and is now empty." : " and now reads " + std::string(text) + '.';
 }
 
 } // namespace
@@ -60,15 +83,31 @@ DocumentRead ReadDocument(std::string_view bytes)
 
     // What the settings hold goes into the fields as it stands, missing lines as empty texts and black: the
     // field rules of the next drawing bring the dimensions within their limits, as they do a typed value.
-    // Only the parts are held to the entry rule at once, as typing holds them, and a change is reported.
+    // Parts are held to the entry rule at once, as typing holds them, and every text is made to fit its
+    // field, which would otherwise cut it; each change is reported.
     DocumentRead read{PrefsIn(settings), {}, {}};
+    CodeModel& model = *read.model;
     for (std::size_t k = 0; k < PART_COUNT; ++k) {
-        std::string& part = read.model->parts[k];
-        std::string valid = ValidPart(part);
-        if (valid == part) continue;
-        read.changes.push_back(PartName(k) + " was not a number from 0 to " + std::to_string(PART_MAX) +
-                               (valid.empty() ? " and is now empty." : " and now reads " + valid + '.'));
-        part = std::move(valid);
+        std::string& part = model.parts[k];
+        const std::string valid = ValidPart(part);
+        std::string fitted = FitPart(valid);
+        if (fitted == part) continue;
+        read.changes.push_back(PartName(k) +
+                               (valid == part ? std::string(TOO_LONG)
+                                              : " was not a number from 0 to " + std::to_string(PART_MAX)) +
+                               NowReads(fitted));
+        part = std::move(fitted);
+    }
+    CodeModel defaults;
+    Globals globals;
+    SetInitialState(defaults, globals);
+    for (Dimension dimension : DIMENSIONS) {
+        std::string& text = DimensionText(model, dimension);
+        std::string fitted = FitDimension(text, LimitsOf(globals, dimension));
+        if (fitted == text) continue;
+        read.changes.push_back(std::string(DimensionName(dimension)) + std::string(TOO_LONG) +
+                               NowReads(fitted));
+        text = std::move(fitted);
     }
     return read;
 }

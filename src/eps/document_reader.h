@@ -24,8 +24,9 @@ struct DocumentRead {
 
 // Checks that `bytes` are a whole DOS EPS document whose PostScript section carries Quillmark settings, and
 // returns the model they hold: the texts as they stand (missing ones empty, missing colours black), except
-// that each part is held to the entry rule (ValidPart), which `changes` reports. Dimensions outside their
-// limits are left to the field rules of the next drawing.
+// that each part is held to the entry rule (ValidPart) and every text made to fit its field (FitPart,
+// FitDimension), which `changes` reports. Dimensions outside their limits are left to the field rules of the
+// next drawing.
 DocumentRead ReadDocument(std::string_view bytes);
 
 // Whether the first bytes of a document's PostScript section (see ReadDosEpsHeader) are those of a Quillmark

@@ -186,6 +186,68 @@ TEST(DocumentReaderTest, LoadsTheSettingsAsTheyStand)
     }
 }
 
+TEST(DocumentReaderTest, AnOverlongTextIsMadeToFitItsField)
+{
+    // A field would cut a longer text and keep a different number: the text of the same number is taken
+    // instead, and said.
+    struct Case {
+        const char* why;
+        int line;
+        std::string value;
+        std::string_view field;
+        std::string_view change;
+    };
+    const Case cases[] = {
+        {"part of 10,000 characters", 1, std::string(9998, '0') + "12", "12",
+         "Part 1 was longer than its field allows and now reads 12."},
+        {"part of nine zeros", 4, "000000000", "0",
+         "Part 4 was longer than its field allows and now reads 0."},
+        {"part of eight characters", 1, "00065534", "00065534", ""},
+        {"part too long and too large", 1, "000000065535", "6553",
+         "Part 1 was not a number from 0 to 65534 and now reads 6553."},
+        {"height of 32,765 zeros then 100", 22, std::string(32765, '0') + "100", "100",
+         "The bar height was longer than its field allows and now reads 100."},
+        {"magnification of 400 nines", 21, std::string(400, '9'), "500",
+         "The magnification was longer than its field allows and now reads 500."},
+        {"adjustment close to zero", 23, "0.000000000000000000001", "0",
+         "The bar width adjustment was longer than its field allows and now reads 0."},
+        {"margin with a long fraction", 24, "12.50000000000000000", "12.5",
+         "The margin was longer than its field allows and now reads 12.5."},
+        {"margin of sixteen characters", 24, "0000000000000012", "0000000000000012", ""},
+    };
+    const CodeModel good = *ReadDocument(GoodDocument()).model;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const DocumentRead read = ReadDocument(WithSetting(c.line, c.value));
+        ASSERT_TRUE(read.model) << read.problem;
+        for (int line = 1; line <= LAST_FIELD_LINE; ++line)
+            EXPECT_EQ(FieldOf(*read.model, line), line == c.line ? c.field : FieldOf(good, line)) << line;
+        const std::vector<std::string> changes =
+            c.change.empty() ? std::vector<std::string>{} : std::vector{std::string(c.change)};
+        EXPECT_EQ(read.changes, changes);
+    }
+}
+
+TEST(DocumentReaderTest, EveryChangeIsReportedInTheOrderOfTheFields)
+{
+    Globals globals;
+    CodeModel model = MakeModel({.parts = {"3", "1234"}}, globals);
+    std::string document = SaveDocument(model, globals);
+    std::string postscript(PostScriptOf(document));
+    auto replace = [&postscript](std::string_view from, const std::string& to) {
+        postscript.replace(postscript.find(from), from.size(), to);
+    };
+    replace("\r%%qlmk 1234\r", "\r%%qlmk 1234x\r");
+    replace("\r%%qlmk 100\r", "\r%%qlmk " + std::string(20, '0') + "150\r");
+    const DocumentRead read = ReadDocument(Wrap(postscript));
+    ASSERT_TRUE(read.model) << read.problem;
+    const std::vector<std::string> changes{
+        "Part 2 was not a number from 0 to 65534 and now reads 1234.",
+        "The magnification was longer than its field allows and now reads 150.",
+    };
+    EXPECT_EQ(read.changes, changes);
+}
+
 TEST(DocumentReaderTest, ADocumentWithFewerSettingsLinesFillsTheFieldsItHas)
 {
     for (int count : {1, 2, 5, 6, 20, 21, 24, 25}) {

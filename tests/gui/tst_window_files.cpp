@@ -3,6 +3,8 @@
 #include "ui_test_support.h"
 
 #include "document_fixtures.h"
+#include "documents/document_file.h"
+#include "model/assembly.h"
 #include "preview/dos_eps.h"
 #include "ui/code_canvas.h"
 #include "ui/colour_swatch.h"
@@ -393,6 +395,25 @@ void TestWindowFiles::loadedValuesAreClampedWhenDrawn_data()
     row("adjustment below its limit", 23, "-101", "GuardBarText", "-100");
     row("margin in non-ASCII digits", 24, "１０", "MarginText", "5");
     row("margin in non-ASCII text", 24, "10 mm ≈", "MarginText", "10");
+
+    // Texts longer than a field holds, which the field would cut to another number: the text of the same
+    // number is taken, and said.
+    row("part of 10,000 characters", 1, QByteArray(9998, '0') + "12", "DataEntry1", "12",
+        "Part 1 was longer than its field allows and now reads 12.");
+    row("part of nine zeros", 2, "000000000", "DataEntry2", "0",
+        "Part 2 was longer than its field allows and now reads 0.");
+    row("part of eight characters", 1, "00065534", "DataEntry1", "00065534");
+    row("part too long and too large", 1, "000000065535", "DataEntry1", "6553",
+        "Part 1 was not a number from 0 to 65534 and now reads 6553.");
+    row("height of 32,765 zeros then 100", 22, QByteArray(32765, '0') + "100", "HeightText", "100",
+        "The bar height was longer than its field allows and now reads 100.");
+    row("magnification of 400 nines", 21, QByteArray(400, '9'), "MagText", "500",
+        "The magnification was longer than its field allows and now reads 500.");
+    row("adjustment close to zero", 23, "0.000000000000000000001", "GuardBarText", "0",
+        "The bar width adjustment was longer than its field allows and now reads 0.");
+    row("margin with a long fraction", 24, "12.50000000000000000", "MarginText", "12.5",
+        "The margin was longer than its field allows and now reads 12.5.");
+    row("margin of sixteen characters", 24, "0000000000000012", "MarginText", "0000000000000012");
 }
 
 void TestWindowFiles::loadedValuesAreClampedWhenDrawn()
@@ -415,7 +436,17 @@ void TestWindowFiles::loadedValuesAreClampedWhenDrawn()
     QCOMPARE(_f->takeAlert(),
              alert.isEmpty() ? QString() : QStringLiteral("“edited.eps” was opened. ") + alert);
     // The fields show the model that is drawn and saved.
-    QCOMPARE(ModelShown(*_f), _f->window->model());
+    const CodeModel inFields = ModelShown(*_f);
+    QCOMPARE(inFields, _f->window->model());
+    const QString saved = _dir->filePath(QStringLiteral("saved.eps"));
+    QString proposed;
+    answerSave(saved, &proposed);
+    QVERIFY(_f->window->saveAs());
+    QCOMPARE(proposed, QStringLiteral("QlMk,%1.eps").arg(QString::fromStdString(DecimalAssemble(inFields))));
+    const OpenResult reread = ReadDocumentFile(saved);
+    QVERIFY2(reread.model, qPrintable(reread.problem));
+    QCOMPARE(*reread.model, inFields);
+    QCOMPARE(reread.changes, QString());
 }
 
 void TestWindowFiles::documentWithFewerSettingsLinesOpens()
