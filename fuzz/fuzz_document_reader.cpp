@@ -1,6 +1,8 @@
-// Any bytes handed to Open: the reader either refuses them or returns a model that keeps every rule.
+// Any bytes handed to Open: the reader either refuses them or returns a model whose parts keep the entry rule
+// and whose texts all fit their fields.
 #include "eps/document_reader.h"
 #include "eps/settings.h"
+#include "model/dimensions.h"
 #include "model/pharmacode.h"
 
 #include <cstdint>
@@ -17,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.model.has_value() != read.problem.empty()) std::abort(); // exactly one of a model and a problem
     if (read.model) {
         for (const auto& part : read.model->parts)
-            if (quillmark::ValidPart(part) != part) std::abort();
+            if (quillmark::ValidPart(part) != part || part.size() > quillmark::PART_MAX_LENGTH) std::abort();
+        for (const auto dimension : quillmark::DIMENSIONS)
+            if (quillmark::DimensionText(*read.model, dimension).size() > quillmark::DIMENSION_MAX_LENGTH)
+                std::abort();
     }
     return 0;
 }

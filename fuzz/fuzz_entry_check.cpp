@@ -1,5 +1,5 @@
 // Any edit of a part field: whatever the field held and whatever it was changed to, the check leaves a text
-// that keeps the rule, and reports an error exactly when it refused the edit.
+// that keeps the rule and fits the field, and reports an error exactly when it refused the edit.
 #include "model/pharmacode.h"
 
 #include <cstdint>
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto check = quillmark::CheckEntry(before, after);
     const bool kept = quillmark::InputFilter1(check.text) && quillmark::InputFilter2(check.text);
-    if (!kept) std::abort();
+    if (!kept || check.text.size() > quillmark::PART_MAX_LENGTH) std::abort();
     if ((check.error == quillmark::EntryError::None) != (check.text == after)) std::abort();
     (void)quillmark::DecToBinary(after);
     return 0;

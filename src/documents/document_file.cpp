@@ -139,7 +139,7 @@ SaveResult WriteDocumentFile(const QString& path, const std::string& bytes, qint
 
 OpenResult ReadDocumentFile(const QString& path)
 {
-    auto refuse = [&path](const QString& why) { return OpenResult{std::nullopt, NotOpened(path, why)}; };
+    auto refuse = [&path](const QString& why) { return OpenResult{std::nullopt, NotOpened(path, why), {}}; };
 
     const QFileInfo info(path);
     if (!info.exists())
@@ -174,7 +174,13 @@ OpenResult ReadDocumentFile(const QString& path)
 
     DocumentRead read = ReadDocument(bytes);
     if (!read.model) return refuse(QString::fromStdString(read.problem));
-    return {std::move(read.model), {}};
+    QString changes;
+    if (!read.changes.empty()) {
+        changes = QStringLiteral("“%1” was opened.").arg(DisplayName(path));
+        for (const std::string& change : read.changes)
+            changes += QLatin1Char(' ') + QString::fromStdString(change);
+    }
+    return {std::move(read.model), {}, changes};
 }
 
 } // namespace quillmark

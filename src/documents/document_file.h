@@ -22,10 +22,11 @@ SaveResult WriteDocumentFile(const QString& path, const std::string& bytes);
 struct OpenResult {
     std::optional<CodeModel> model;
     QString problem; // why the file could not be opened, for the user (names the file)
+    QString changes; // with a model: what reading changed in its texts, for the user (names the file)
 };
 
 // Reads the document at `path`: refuses folders, unreadable files and files larger than any document, and
-// anything that is not a Quillmark document.
+// anything that is not a whole Quillmark document; takes the settings of one as ReadDocument does.
 OpenResult ReadDocumentFile(const QString& path);
 
 } // namespace quillmark

@@ -7,37 +7,62 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdint>
 #include <string_view>
 
 namespace quillmark {
 namespace {
+
+// Reads `size` bytes at `offset`, all of them or fail.
+bool ReadAt(int fd, char* data, std::size_t size, off_t offset)
+{
+    while (size > 0) {
+        const ssize_t got = ::pread(fd, data, size, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        data += got;
+        size -= static_cast<std::size_t>(got);
+        offset += got;
+    }
+    return true;
+}
 
 // A template is known by what survives any copy: its content. The DOS EPS header says where the PostScript
 // section starts; the start of that section says whether it is one of ours. Nothing else of the file is
 // read, so a folder of thousands of large files is scanned in a few milliseconds.
 bool IsTemplate(const QString& path)
 {
-    QFile file(path);
-    // Unbuffered: a buffered read would fetch 16 KB of every file to look at 30 bytes.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false; // unreadable, or gone since the folder was listed
+    // Opening a pipe for reading waits for a writer, and a device may wait too: the file is opened without
+    // waiting, and what was opened (not what the name showed a moment before) must be a regular file.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false; // unreadable, or gone since the folder was listed
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
 
     std::array<char, DOS_EPS_HEADER_SIZE> head{};
-    if (file.read(head.data(), head.size()) != static_cast<qint64>(head.size())) return false;
+    if (!ReadAt(fd, head.data(), head.size(), 0)) return false;
     const auto header = ReadDosEpsHeader(std::string_view(head.data(), head.size()));
     if (!header || header->postscriptLength == 0) return false;
-    const quint64 end = quint64{header->postscriptStart} + header->postscriptLength;
-    if (end > static_cast<quint64>(file.size())) return false;
+    const std::uint64_t end = std::uint64_t{header->postscriptStart} + header->postscriptLength;
+    if (end > static_cast<std::uint64_t>(info.st_size)) return false;
 
     std::array<char, DOCUMENT_SIGNATURE_BYTES> start{};
-    const auto wanted = static_cast<qint64>(std::min<quint64>(start.size(), header->postscriptLength));
-    if (!file.seek(header->postscriptStart) || file.read(start.data(), wanted) != wanted) return false;
-    return LooksLikeDocument(std::string_view(start.data(), static_cast<std::size_t>(wanted)));
+    const auto wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(start.size(), header->postscriptLength));
+    if (!ReadAt(fd, start.data(), wanted, static_cast<off_t>(header->postscriptStart))) return false;
+    return LooksLikeDocument(std::string_view(start.data(), wanted));
 }
 
 } // namespace
@@ -45,8 +70,10 @@ bool IsTemplate(const QString& path)
 QStringList TemplateFolders()
 {
     QStringList folders{QCoreApplication::applicationDirPath() + QStringLiteral("/Templates")};
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!data.isEmpty()) folders << data + QStringLiteral("/Templates");
+    // The generic location is $XDG_DATA_HOME, or ~/.local/share when that is not set. The program's own
+    // location would add the organisation's name, which the user is never told.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty()) folders << data + QStringLiteral("/Quillmark/Templates");
     return folders;
 }
 
@@ -59,13 +86,14 @@ QList<TemplateEntry> ScanTemplates(const QStringList& folders)
         if (canonical.isEmpty() || scanned.contains(canonical)) continue;
         scanned.insert(canonical);
 
-        // Files and links to files only: folders, links to folders, broken links, pipes and devices are
-        // left out by the filter.
+        // Regular files, and links that lead to one, only. The filter leaves out folders, broken links, pipes
+        // and devices, but not links to pipes or devices: isFile() looks where a link leads.
         const QDir dir(folder);
         const QFileInfoList entries =
             dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& entry : entries) {
-            if (IsTemplate(entry.filePath())) found.append({entry.fileName(), entry.filePath()});
+            if (entry.isFile() && IsTemplate(entry.filePath()))
+                found.append({entry.fileName(), entry.filePath()});
         }
     }
     return found;

@@ -3,14 +3,11 @@
 #include "eps/settings.h"
 #include "model/dimensions.h"
 #include "model/globals.h"
-#include "model/numbers.h"
 #include "model/pharmacode.h"
 #include "preview/dos_eps.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
-#include <vector>
 
 namespace quillmark {
 
@@ -20,13 +17,11 @@ constexpr std::string_view EPS_OPENING = "%!PS-Adobe-3.0 EPSF-3.0";
 constexpr std::string_view EPS_END = "%%EOF";
 
 constexpr std::string_view NOT_A_DOCUMENT = "The file is not a Quillmark document.";
-
-// The settings lines of the colours, counted from 0: red, green and blue of each part, after the five parts.
-constexpr std::size_t FIRST_COLOUR_LINE = PART_COUNT;
+constexpr std::string_view TOO_LONG = " was longer than its field allows";
 
 DocumentRead Refuse(std::string problem)
 {
-    return {std::nullopt, std::move(problem)};
+    return {std::nullopt, std::move(problem), {}};
 }
 
 DocumentRead Incomplete(std::string_view what)
@@ -34,59 +29,29 @@ DocumentRead Incomplete(std::string_view what)
     return Refuse("The document is incomplete: " + std::string(what));
 }
 
-DocumentRead Damaged(std::string_view what)
+std::string PartName(std::size_t part)
 {
-    return Refuse("The document's settings are damaged: " + std::string(what));
-}
-
-// A colour component as written, 0 to 255; a hand-edited fraction such as 12.9 is cut to 12 on reading.
-bool IsColourText(std::string_view text)
-{
-    return !text.empty() && IsDigit(text.front()) && IsNumberText(text) && TextToNumber(text) < 256;
+    return "Part " + std::to_string(part + 1);
 }
 
 std::string_view DimensionName(Dimension dimension)
 {
     switch (dimension) {
     case Dimension::Mag:
-        return "the magnification";
+        return "The magnification";
     case Dimension::Height:
-        return "the bar height";
+        return "The bar height";
     case Dimension::GuardBar:
-        return "the bar width adjustment";
+        return "The bar width adjustment";
     case Dimension::Margin:
-        return "the margin";
+        return "The margin";
     }
-    return "a dimension";
+    return "A dimension";
 }
 
-// What is wrong with the settings of `model`, read from `values`; empty when the program can use them all.
-std::string SettingsProblem(const CodeModel& model, const std::vector<std::string_view>& values)
+std::string NowReads(std::string_view text)
 {
-    for (int k = 0; k < PART_COUNT; ++k) {
-        const std::string& part = model.parts[static_cast<std::size_t>(k)];
-        if (ValidPart(part) != part)
-            return "part " + std::to_string(k + 1) + " is not a number from 0 to " +
-                   std::to_string(PART_MAX) + '.';
-    }
-    for (std::size_t line = FIRST_COLOUR_LINE; line < FIRST_COLOUR_LINE + 3 * PART_COUNT; ++line)
-        if (!IsColourText(values[line]))
-            return "the colour of part " + std::to_string((line - FIRST_COLOUR_LINE) / 3 + 1) +
-                   " is not three numbers from 0 to 255.";
-
-    CodeModel defaults;
-    Globals globals;
-    SetInitialState(defaults, globals);
-    for (Dimension dimension : DIMENSIONS) {
-        const std::string& text = DimensionText(model, dimension);
-        if (!IsNumberText(text)) return std::string(DimensionName(dimension)) + " is not a number.";
-        const DimensionLimits limits = LimitsOf(globals, dimension);
-        const double value = TextToNumber(text);
-        if (value < limits.low || value > limits.high)
-            return std::string(DimensionName(dimension)) + " is outside its limits of " +
-                   std::to_string(limits.low) + " to " + std::to_string(limits.high) + '.';
-    }
-    return {};
+    return text.empty() ? " and is now empty." : " and now reads " + std::string(text) + '.';
 }
 
 } // namespace
@@ -108,14 +73,43 @@ DocumentRead ReadDocument(std::string_view bytes)
         return Refuse(std::string(NOT_A_DOCUMENT));
 
     const std::string_view postscript = sections->postscript;
-    const std::vector<std::string_view> values = SettingsValues(postscript);
-    if (values.empty()) return Refuse(std::string(NOT_A_DOCUMENT));
-    if (values.size() < SETTINGS_LINE_COUNT) return Incomplete("its settings end early.");
+    const std::size_t lastSetting = postscript.rfind(SETTINGS_SEPARATOR);
+    if (lastSetting == std::string_view::npos) return Refuse(std::string(NOT_A_DOCUMENT));
     if (!postscript.ends_with(EPS_END)) return Incomplete("its PostScript program is cut off.");
+    // The settings comment ends with the line of its last value, also in a document with fewer lines than
+    // the program writes: the rest of the program is no part of that value.
+    const std::string_view settings =
+        postscript.substr(0, postscript.find('\r', lastSetting + SETTINGS_SEPARATOR.size()));
 
-    CodeModel model = PrefsIn(postscript);
-    if (std::string problem = SettingsProblem(model, values); !problem.empty()) return Damaged(problem);
-    return {std::move(model), {}};
+    // What the settings hold goes into the fields as it stands, missing lines as empty texts and black: the
+    // field rules of the next drawing bring the dimensions within their limits, as they do a typed value.
+    // Parts are held to the entry rule at once, as typing holds them, and every text is made to fit its
+    // field, which would otherwise cut it; each change is reported.
+    DocumentRead read{PrefsIn(settings), {}, {}};
+    CodeModel& model = *read.model;
+    for (std::size_t k = 0; k < PART_COUNT; ++k) {
+        std::string& part = model.parts[k];
+        const std::string valid = ValidPart(part);
+        std::string fitted = FitPart(valid);
+        if (fitted == part) continue;
+        read.changes.push_back(PartName(k) +
+                               (valid == part ? std::string(TOO_LONG)
+                                              : " was not a number from 0 to " + std::to_string(PART_MAX)) +
+                               NowReads(fitted));
+        part = std::move(fitted);
+    }
+    CodeModel defaults;
+    Globals globals;
+    SetInitialState(defaults, globals);
+    for (Dimension dimension : DIMENSIONS) {
+        std::string& text = DimensionText(model, dimension);
+        std::string fitted = FitDimension(text, LimitsOf(globals, dimension));
+        if (fitted == text) continue;
+        read.changes.push_back(std::string(DimensionName(dimension)) + std::string(TOO_LONG) +
+                               NowReads(fitted));
+        text = std::move(fitted);
+    }
+    return read;
 }
 
 bool LooksLikeDocument(std::string_view postscriptStart)

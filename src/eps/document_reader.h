@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reading a document back: what Open and the Formats menu do with the bytes of a file.
 namespace quillmark {
@@ -16,12 +17,16 @@ namespace quillmark {
 inline constexpr std::size_t MAX_DOCUMENT_BYTES = 16u << 20;
 
 struct DocumentRead {
-    std::optional<CodeModel> model; // set when the bytes are a Quillmark document
-    std::string problem;            // otherwise why not, in words for the user
+    std::optional<CodeModel> model;   // set when the bytes are a Quillmark document
+    std::string problem;              // otherwise why not, in words for the user
+    std::vector<std::string> changes; // what reading changed in the model's texts, one sentence each
 };
 
-// Checks that `bytes` are a DOS EPS document whose PostScript section carries Quillmark settings with values
-// the program can use, and returns the model they hold.
+// Checks that `bytes` are a whole DOS EPS document whose PostScript section carries Quillmark settings, and
+// returns the model they hold: the texts as they stand (missing ones empty, missing colours black), except
+// that each part is held to the entry rule (ValidPart) and every text made to fit its field (FitPart,
+// FitDimension), which `changes` reports. Dimensions outside their limits are left to the field rules of the
+// next drawing.
 DocumentRead ReadDocument(std::string_view bytes);
 
 // Whether the first bytes of a document's PostScript section (see ReadDosEpsHeader) are those of a Quillmark

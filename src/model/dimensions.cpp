@@ -5,6 +5,7 @@
 #include "model/numbers.h"
 #include "model/pharmacode.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -122,6 +123,19 @@ std::string ClampDimension(std::string_view text, DimensionLimits limits)
     return clamped;
 }
 
+std::string FitDimension(std::string_view text, DimensionLimits limits)
+{
+    if (text.size() <= DIMENSION_MAX_LENGTH) return std::string(text);
+    double value = TextToNumber(text);
+    std::string fitted = NumberToText(value);
+    if (fitted.size() <= DIMENSION_MAX_LENGTH) return fitted;
+
+    // Only a number far beyond the limits, or one very close to zero, has a text this long. Within the
+    // limits and rounded to nine decimals, every number has a text of at most twelve characters.
+    value = std::clamp(value, static_cast<double>(limits.low), static_cast<double>(limits.high));
+    return NumberToText(std::round(value * 1e9) / 1e9);
+}
+
 std::string StepDimension(std::string_view text, Dimension dimension, const Globals& globals,
                           StepDirection direction)
 {
@@ -143,10 +157,11 @@ void ApplyFieldRules(CodeModel& model, const Globals& globals)
         // A text with more than its number ("12abc") shows and saves just the number, which is what is drawn.
         std::string& text = DimensionText(model, dimension);
         if (!IsNumberText(text)) text = NumberToText(TextToNumber(text));
-        text = ClampDimension(text, LimitsOf(globals, dimension));
+        const DimensionLimits limits = LimitsOf(globals, dimension);
+        text = FitDimension(ClampDimension(text, limits), limits);
     }
     for (std::string& part : model.parts)
-        part = ValidPart(part);
+        part = FitPart(ValidPart(part));
 }
 
 } // namespace quillmark

@@ -60,6 +60,14 @@ std::string RoundIt(std::string_view text, std::int32_t step);
 // A typed value brought within the limits, unchanged when it already is (it is not snapped to the step).
 std::string ClampDimension(std::string_view text, DimensionLimits limits);
 
+// The longest text a dimension field holds: a sign, a point and more digits than any value needs.
+inline constexpr std::size_t DIMENSION_MAX_LENGTH = 16;
+
+// A dimension text made to fit its field, unchanged when it does. An overlong text becomes the text of its
+// number (NumberToText); when even that is too long, the number is brought within the limits, as the next
+// drawing would bring it, and rounded to nine decimals.
+std::string FitDimension(std::string_view text, DimensionLimits limits);
+
 enum class StepDirection { Up, Down };
 
 // One press of a spinner arrow: the next multiple of the step in that direction, within the limits.
@@ -67,7 +75,8 @@ std::string StepDimension(std::string_view text, Dimension dimension, const Glob
                           StepDirection direction);
 
 // What every drawing, save and print applies first: the four dimensions clamped to their limits and every
-// part held to the entry rule, so that no text can ask for a code the program cannot draw.
+// part held to the entry rule, so that no text can ask for a code the program cannot draw, and every text
+// made to fit its field, so that the fields show all of what is drawn.
 void ApplyFieldRules(CodeModel& model, const Globals& globals);
 
 } // namespace quillmark

@@ -63,24 +63,24 @@ std::string_view EntryMessage(EntryError error)
         return "Numbers Only Please!";
     case EntryError::TooLarge:
         return "65534 is the MAX!";
+    case EntryError::TooLong:
+        static_assert(PART_MAX_LENGTH == 8);
+        return "8 digits is the MAX!";
     }
     return "";
 }
 
-namespace {
-
-bool KeepsRule(std::string_view text)
-{
-    return InputFilter1(text) && InputFilter2(text);
-}
-
-} // namespace
-
 EntryCheck CheckEntry(std::string_view before, std::string_view after)
 {
-    if (KeepsRule(after)) return {EntryError::None, std::string(after)};
-    const EntryError error = InputFilter1(after) ? EntryError::TooLarge : EntryError::NumbersOnly;
-    return {error, KeepsRule(before) ? std::string(before) : ValidPart(before)};
+    EntryError error = EntryError::None;
+    if (!InputFilter1(after))
+        error = EntryError::NumbersOnly;
+    else if (!InputFilter2(after))
+        error = EntryError::TooLarge;
+    else if (after.size() > PART_MAX_LENGTH)
+        error = EntryError::TooLong;
+    if (error == EntryError::None) return {error, std::string(after)};
+    return {error, FitPart(ValidPart(before))};
 }
 
 std::string ValidPart(std::string_view text)
@@ -94,6 +94,14 @@ std::string ValidPart(std::string_view text)
         if (value > PART_MAX) break;
     }
     return std::string(text.substr(0, length));
+}
+
+std::string FitPart(std::string_view text)
+{
+    if (text.size() <= PART_MAX_LENGTH) return std::string(text);
+    const std::size_t firstNonZero = text.find_first_not_of('0');
+    if (firstNonZero == std::string_view::npos) return "0";
+    return std::string(text.substr(firstNonZero));
 }
 
 } // namespace quillmark

@@ -20,7 +20,7 @@ bool InputFilter1(std::string_view text);  // only the digits 0 to 9 (true for t
 bool InputFilter2(std::string_view text);  // the number is not above 65534
 std::string ChopIt(std::string_view text); // the text without its last character
 
-enum class EntryError { None, NumbersOnly, TooLarge };
+enum class EntryError { None, NumbersOnly, TooLarge, TooLong };
 
 // The message the alert window shows for an entry error ("" for None).
 std::string_view EntryMessage(EntryError error);
@@ -30,13 +30,20 @@ struct EntryCheck {
     std::string text; // what the field must hold after the check
 };
 
+// The longest text a part field holds: the largest part with three leading zeros.
+inline constexpr std::size_t PART_MAX_LENGTH = 8;
+
 // The check run when the user changes a part field from `before` to `after`. A text that breaks the rule
-// (a non-digit anywhere, or a number above 65534) is refused as a whole: the field goes back to `before`,
-// and the first rule broken is reported. Should `before` break the rule too, its last characters are
-// dropped until it keeps it.
+// (a non-digit anywhere, or a number above 65534) or is longer than the field holds is refused as a whole:
+// the field goes back to `before`, and the first rule broken is reported. Should `before` break the rule
+// too, its last characters are dropped until it keeps it, and it is made to fit (FitPart).
 EntryCheck CheckEntry(std::string_view before, std::string_view after);
 
 // The longest start of `text` that keeps the rule (the empty text keeps it).
 std::string ValidPart(std::string_view text);
+
+// A text that keeps the rule, made to fit a part field: an overlong one loses its leading zeros, which leaves
+// the same number in at most five digits.
+std::string FitPart(std::string_view text);
 
 } // namespace quillmark

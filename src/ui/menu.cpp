@@ -48,6 +48,24 @@ void SetEnabled(QAction* action, bool enabled, const HelpTexts& help)
     SetHelp(action, enabled ? help.enabled : help.disabled);
 }
 
+// A file name as a menu item shows it. An ampersand in it is not a shortcut marker, and a control character
+// or line separator is shown as a space: a tab would start the shortcut column, a line end break the item.
+QString MenuItemText(const QString& fileName)
+{
+    QString text;
+    text.reserve(fileName.size());
+    for (const QChar c : fileName) {
+        if (c == QLatin1Char('&'))
+            text += QStringLiteral("&&");
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                 c.category() == QChar::Separator_Paragraph)
+            text += QLatin1Char(' ');
+        else
+            text += c;
+    }
+    return text;
+}
+
 } // namespace
 
 Menu::Menu(Window1* window, const QList<TemplateEntry>& templates, QWidget* parent)
@@ -135,9 +153,7 @@ void Menu::createFormatsMenu(const QList<TemplateEntry>& templates)
     }
     for (const TemplateEntry& entry : templates) {
         const QString path = entry.path;
-        // A file name is shown as it is: an ampersand in it is not a shortcut marker.
-        QAction* item =
-            formats->addAction(QString(entry.name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* item = formats->addAction(MenuItemText(entry.name));
         connect(item, &QAction::triggered, _window, [this, path] { _window->loadFile(path); });
         _formatsTemplateName.append(item);
     }

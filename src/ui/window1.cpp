@@ -55,6 +55,9 @@ QString PartHelp(int part)
     return QStringLiteral("Data entry, part %1.").arg(part + 1);
 }
 
+// What a dimension field says when a typed or pasted text is longer than it holds: it keeps what fits.
+const QString DIMENSION_TOO_LONG = QStringLiteral("%1 characters is the MAX!").arg(DIMENSION_MAX_LENGTH);
+
 QLabel* MakeLabel(const QString& name, const QString& text, Qt::Alignment alignment, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -98,6 +101,8 @@ void Window1::createControls()
     using Anchor = EdgeLayout::Anchor;
 
     for (int part = 0; part < PART_COUNT; ++part) {
+        // The entry rule holds a part to its length (PART_MAX_LENGTH) and refuses a longer paste as a whole:
+        // a field that cut the paste to length would keep another number.
         QLineEdit* field = MakeField(QStringLiteral("DataEntry%1").arg(part + 1), content);
         layout->addWidget(field, QRect(51, PartTop(part), 55, 22));
         connect(field, &QLineEdit::textEdited, this,
@@ -123,6 +128,8 @@ void Window1::createControls()
         const QString name = QString::fromLatin1(row.name);
         QLineEdit* field = MakeField(name + QStringLiteral("Text"), content);
         if (row.help) field->setToolTip(QString::fromLatin1(row.help));
+        field->setMaxLength(static_cast<int>(DIMENSION_MAX_LENGTH));
+        connect(field, &QLineEdit::inputRejected, this, [this] { showAlert(DIMENSION_TOO_LONG); });
         layout->addWidget(field, QRect(224, row.fieldTop, 48, 22), Anchor::Right);
         const Dimension dimension = row.dimension;
         connect(field, &QLineEdit::textChanged, this, [this, dimension](const QString& text) {

@@ -47,8 +47,8 @@ public:
 
     void setPrompts(Prompts prompts) { _prompts = std::move(prompts); }
 
-    // Reads a document into the fields and redraws; says why in the alert window and changes nothing when
-    // the file is not a document that can be read.
+    // Reads a document into the fields and redraws, saying in the alert window what reading had to change;
+    // says why and changes nothing when the file is not a document that can be read.
     bool loadFile(const QString& path);
 
     void showAlert(const QString& message);

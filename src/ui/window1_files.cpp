@@ -38,6 +38,7 @@ bool Window1::loadFile(const QString& path)
     }
     setModel(*result.model);
     DrawTheCode();
+    if (!result.changes.isEmpty()) showAlert(result.changes);
     return true;
 }
 

@@ -252,3 +252,49 @@ TEST(DimensionsTest, FieldRulesLeaveOnlyTheNumberThatIsDrawn)
     EXPECT_EQ(model.marginText, "7.3");
     EXPECT_EQ(model.magText, " 150");
 }
+
+TEST(DimensionsTest, FitDimensionKeepsTheValueOfAnOverlongText)
+{
+    const DimensionLimits mag = LimitsOf(StartGlobals(), Dimension::Mag);
+    const DimensionLimits bwa = LimitsOf(StartGlobals(), Dimension::GuardBar);
+    struct Case {
+        const char* why;
+        std::string text;
+        DimensionLimits limits;
+        std::string fitted;
+    };
+    const Case cases[] = {
+        {"short", "100", mag, "100"},
+        {"as long as a field holds", "0000000000000100", mag, "0000000000000100"},
+        {"leading zeros", std::string(32765, '0') + "100", mag, "100"},
+        {"a long fraction", "12.50000000000000000", mag, "12.5"},
+        {"a tail after the number", "150" + std::string(20, 'x'), mag, "150"},
+        {"not a number", std::string(20, 'x'), mag, "0"},
+        {"a negative number", "-" + std::string(20, '0') + "20", bwa, "-20"},
+        {"a number whose text is too long: the limit", std::string(400, '9'), mag, "500"},
+        {"below the limits", "-" + std::string(20, '9'), bwa, "-100"},
+        {"close to zero, within the limits", "0.000000000000000000001", bwa, "0"},
+        {"nine decimals within the limits", "-0.00000012345678912345", bwa, "-0.000000123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string fitted = FitDimension(c.text, c.limits);
+        EXPECT_EQ(fitted, c.fitted);
+        EXPECT_LE(fitted.size(), DIMENSION_MAX_LENGTH);
+    }
+}
+
+TEST(DimensionsTest, FieldRulesMakeEveryTextFitItsField)
+{
+    CodeModel model;
+    Globals globals;
+    SetInitialState(model, globals);
+    model.heightText = std::string(32765, '0') + "100";
+    model.guardBarText = "0.000000000000000000001";
+    model.parts = {std::string(10000, '0') + "12", "000000000", "00065534", "", ""};
+    ApplyFieldRules(model, globals);
+    EXPECT_EQ(model.heightText, "100");
+    EXPECT_EQ(model.guardBarText, "0");
+    const std::array<std::string, PART_COUNT> parts{"12", "0", "00065534", "", ""};
+    EXPECT_EQ(model.parts, parts);
+}

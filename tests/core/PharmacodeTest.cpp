@@ -122,6 +122,7 @@ TEST(PharmacodeTest, EntryMessages)
     EXPECT_EQ(EntryMessage(EntryError::None), "");
     EXPECT_EQ(EntryMessage(EntryError::NumbersOnly), "Numbers Only Please!");
     EXPECT_EQ(EntryMessage(EntryError::TooLarge), "65534 is the MAX!");
+    EXPECT_EQ(EntryMessage(EntryError::TooLong), "8 digits is the MAX!");
 }
 
 TEST(PharmacodeTest, CheckEntryKeepsOrRefusesTheWholeChange)
@@ -150,6 +151,13 @@ TEST(PharmacodeTest, CheckEntryKeepsOrRefusesTheWholeChange)
         {"", "99999a", EntryError::NumbersOnly, "", "both rules broken: the letter is reported"},
         {"12a", "12ab", EntryError::NumbersOnly, "12", "a broken text before is cut to its valid start"},
         {"70000", "700001", EntryError::TooLarge, "7000", "a too large text before is cut too"},
+        {"00065534", "00065534", EntryError::None, "00065534", "as long as a part may be"},
+        {"0006553", "00065534", EntryError::None, "00065534", "the eighth digit typed"},
+        {"00006553", "000065534", EntryError::TooLong, "00006553", "a ninth digit typed"},
+        {"7", "7000000000000", EntryError::TooLarge, "7", "too large and too long: too large is reported"},
+        {"7", "0000000000007", EntryError::TooLong, "7", "a paste of leading zeros is refused as a whole"},
+        {"0000000000007", "00000000000071", EntryError::TooLong, "7",
+         "a too long text before is made to fit"},
     };
     for (const auto& c : cases) {
         const EntryCheck check = CheckEntry(c.before, c.after);
@@ -177,4 +185,23 @@ TEST(PharmacodeTest, ValidPartIsTheLongestStartThatKeepsTheRule)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ValidPart(c.text), c.valid) << c.text.substr(0, 20);
+}
+
+TEST(PharmacodeTest, FitPartDropsLeadingZerosOfAnOverlongText)
+{
+    struct Case {
+        std::string text;
+        std::string fitted;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"7", "7"},
+        {"00065534", "00065534"}, // as long as a field holds
+        {"000065534", "65534"},
+        {"000000000", "0"},
+        {std::string(10000, '0') + "12", "12"},
+        {std::string(10000, '0'), "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitPart(c.text), c.fitted) << c.text.substr(0, 20);
 }

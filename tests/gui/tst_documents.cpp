@@ -193,7 +193,6 @@ void tst_Documents::badFile_data()
     const QString notOurs = QStringLiteral("The file is not a Quillmark document.");
     const QString shorter =
         QStringLiteral("The document is incomplete: the file is shorter than its header says.");
-    const QString damaged = QStringLiteral("The document's settings are damaged: ");
     const std::string good = MakeDocument({{"3"}});
     const std::size_t postscriptStart = 30 + SplitDosEps(good)->tiff.size();
     const std::size_t settings = SettingsOffset(good);
@@ -230,52 +229,11 @@ void tst_Documents::badFile_data()
     content("cut off one byte short", good.substr(0, good.size() - 1), shorter);
     content("cut off inside the settings, header made to fit",
             WithPostScript(good, PostScriptOf(good).substr(0, settings - postscriptStart + 40)),
-            QStringLiteral("The document is incomplete: its settings end early."));
+            QStringLiteral("The document is incomplete: its PostScript program is cut off."));
     const std::string postscript = PostScriptOf(good);
     content("cut off before %%EOF, header made to fit",
             WithPostScript(good, postscript.substr(0, postscript.size() - 3)),
             QStringLiteral("The document is incomplete: its PostScript program is cut off."));
-
-    const QString partNotNumber = damaged + QStringLiteral("part 1 is not a number from 0 to 65534.");
-    content("part not a number", WithSetting(good, 1, "3x"), partNotNumber);
-    content("part out of range", WithSetting(good, 1, "65535"), partNotNumber);
-    content("part negative", WithSetting(good, 1, "-3"), partNotNumber);
-    content("part huge", WithSetting(good, 1, std::string(400, '9')), partNotNumber);
-    content("part with a NUL byte", WithSetting(good, 1, std::string("3\0", 2)), partNotNumber);
-    content("part in non-ASCII digits", WithSetting(good, 1, "３"), partNotNumber);
-    const QString colour =
-        damaged + QStringLiteral("the colour of part 1 is not three numbers from 0 to 255.");
-    content("colour not a number", WithSetting(good, 6, "red"), colour);
-    content("colour out of range", WithSetting(good, 7, "256"), colour);
-    content("colour negative", WithSetting(good, 8, "-1"), colour);
-    content("colour huge", WithSetting(good, 6, "99999999999999999999"), colour);
-    content("colour with a NUL byte",
-            WithSetting(good, 6,
-                        std::string("2\0"
-                                    "55",
-                                    4)),
-            colour);
-    content("colour in non-ASCII text", WithSetting(good, 6, "½"), colour);
-    content("magnification not a number", WithSetting(good, 21, "big"),
-            damaged + QStringLiteral("the magnification is not a number."));
-    content("magnification out of range", WithSetting(good, 21, "501"),
-            damaged + QStringLiteral("the magnification is outside its limits of 50 to 500."));
-    content("magnification negative", WithSetting(good, 21, "-100"),
-            damaged + QStringLiteral("the magnification is outside its limits of 50 to 500."));
-    content("magnification huge", WithSetting(good, 21, std::string(400, '9')),
-            damaged + QStringLiteral("the magnification is outside its limits of 50 to 500."));
-    content("magnification with an exponent", WithSetting(good, 21, "1e999"),
-            damaged + QStringLiteral("the magnification is not a number."));
-    content("height with a NUL byte", WithSetting(good, 22, std::string("10\0", 3)),
-            damaged + QStringLiteral("the bar height is not a number."));
-    content("height below its limit", WithSetting(good, 22, "4.99"),
-            damaged + QStringLiteral("the bar height is outside its limits of 5 to 100."));
-    content("adjustment below its limit", WithSetting(good, 23, "-101"),
-            damaged + QStringLiteral("the bar width adjustment is outside its limits of -100 to 250."));
-    content("margin in non-ASCII digits", WithSetting(good, 24, "１０"),
-            damaged + QStringLiteral("the margin is not a number."));
-    content("margin in non-ASCII text", WithSetting(good, 24, "10 mm ≈"),
-            damaged + QStringLiteral("the margin is not a number."));
 }
 
 void tst_Documents::badFile()

@@ -44,6 +44,7 @@ private slots:
     void pasteFromTheMenuIsChecked();
     void noTemplatesGiveOneDisabledItem();
     void templatesBecomeFormatsItemsThatLoad();
+    void controlCharactersInATemplateNameStayInItsItem();
     void websiteOpensTheMakersPage();
     void aboutShowsTheAboutWindow();
     void documentsFromTheDesktopAreIgnored();
@@ -305,6 +306,44 @@ void TestMenu::templatesBecomeFormatsItemsThatLoad()
     QCOMPARE(alerted.count(), 1);
     QCOMPARE(user.window->model(), before);
     user.takeAlert();
+}
+
+void TestMenu::controlCharactersInATemplateNameStayInItsItem()
+{
+    // A tab in a menu item's text starts its shortcut column; a line end would break the item. The file is
+    // still found by its own name.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QStringList names{QStringLiteral("Carton\tA4.eps"), QStringLiteral("Line\nbreak.eps"),
+                            QStringLiteral("Ring\x07&\x7f\u2028.eps")};
+    const QStringList shown{QStringLiteral("Carton A4.eps"), QStringLiteral("Line break.eps"),
+                            QStringLiteral("Ring &&  .eps")};
+    WindowFixture maker;
+    for (int i = 0; i < names.size(); ++i) {
+        CodeModel model = maker.window->model();
+        model.parts[0] = std::to_string(11 * (i + 1));
+        maker.window->setModel(model);
+        Prompts prompts = UnexpectedPrompts();
+        const QString path = folder.filePath(names[i]);
+        prompts.saveFileName = [path](const QString&) { return path; };
+        maker.window->setPrompts(prompts);
+        QVERIFY(maker.window->saveAs());
+    }
+
+    WindowFixture user;
+    Menu menu(user.window.get(), ScanTemplates({folder.path()}));
+    const QList<QAction*>& items = menu.formatsTemplateName();
+    QCOMPARE(items.size(), names.size());
+    QStringList texts;
+    for (QAction* item : items)
+        texts << item->text();
+    QCOMPARE(texts, shown);
+
+    for (int i = 0; i < items.size(); ++i) {
+        items[i]->trigger();
+        QCOMPARE(user.takeAlert(), QString());
+        QCOMPARE(user.part(1)->text(), QString::number(11 * (i + 1)));
+    }
 }
 
 void TestMenu::websiteOpensTheMakersPage()

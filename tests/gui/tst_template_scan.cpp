@@ -7,13 +7,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <memory>
+#include <optional>
 #include <random>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quillmark;
 using namespace quillmark::fixtures;
@@ -45,6 +49,33 @@ std::string RandomBytes(std::size_t size, unsigned seed)
     return bytes;
 }
 
+// Sets (or, given nullopt, unsets) an environment variable while it lives.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const std::optional<QString>& value)
+        : _name(name), _saved(qgetenv(name)), _wasSet(qEnvironmentVariableIsSet(name))
+    {
+        if (value)
+            qputenv(name, QFile::encodeName(*value));
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentVariable()
+    {
+        if (_wasSet)
+            qputenv(_name, _saved);
+        else
+            qunsetenv(_name);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* _name;
+    QByteArray _saved;
+    bool _wasSet;
+};
+
 } // namespace
 
 class tst_TemplateScan : public QObject {
@@ -56,7 +87,9 @@ private slots:
     void recognisesByContent();
     void foldersInOrder();
     void skipsUnreadableFiles();
+    void neverWaitsOnAPipe();
     void removedTemplateIsReportedWhenOpened();
+    void templateFolders_data();
     void templateFolders();
 };
 
@@ -100,8 +133,8 @@ void tst_TemplateScan::recognisesByContent_data()
     row("a document", good, true);
     row("a document under another extension", good, true, QStringLiteral("Carton.txt"));
     row("a document with a non-ASCII name", good, true, QStringLiteral("Étiquette – 日本.eps"));
-    // Its settings are read when it is opened, which reports them; the scan looks at the start only.
-    row("a document with damaged settings", WithSetting(good, 21, "big"), true);
+    // Its settings are read when it is opened, as they stand; the scan looks at the start only.
+    row("a document with a hand-edited setting", WithSetting(good, 21, "big"), true);
     row("a document cut off one byte short", good.substr(0, good.size() - 1), false);
     row("a document cut off in its preview", good.substr(0, 200), false);
     row("the header alone", good.substr(0, 30), false);
@@ -163,6 +196,39 @@ void tst_TemplateScan::skipsUnreadableFiles()
     QCOMPARE(names, QStringList{QStringLiteral("Open.eps")});
 }
 
+void tst_TemplateScan::neverWaitsOnAPipe()
+{
+    // A pipe outside the folder, and in it a template, the pipe itself and links to the pipe (one through
+    // another link): opening a pipe for reading would wait for a writer for ever.
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkdir(QStringLiteral("Templates")));
+    const QString folder = root.filePath(QStringLiteral("Templates"));
+    const QString pipe = root.filePath(QStringLiteral("p"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/Pipe.eps")).constData(), 0600), 0);
+    QVERIFY(QFile::link(pipe, folder + QStringLiteral("/x.eps")));
+    QVERIFY(QFile::link(folder + QStringLiteral("/x.eps"), folder + QStringLiteral("/y.eps")));
+    QVERIFY(WriteBytes(folder + QStringLiteral("/Carton.eps"), Bytes(MakeDocument({{"3"}}))));
+
+    // The scan runs in a thread of its own, so that a scan that waits fails the test instead of hanging it.
+    QList<TemplateEntry> found;
+    std::unique_ptr<QThread> scan(QThread::create([&found, folder] { found = ScanTemplates({folder}); }));
+    scan->start();
+    if (!scan->wait(QDeadlineTimer(60'000))) {
+        // Free the waiting scan, as often as it waits: a writer that opens a pipe and closes it again gives
+        // its reader an end of file.
+        do {
+            for (const QString& path : {pipe, folder + QStringLiteral("/Pipe.eps")}) {
+                const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) ::close(writer);
+            }
+        } while (!scan->wait(QDeadlineTimer(100)));
+        QFAIL("the template scan waited on a pipe");
+    }
+    QCOMPARE(Names(found), QStringList{QStringLiteral("Carton.eps")});
+}
+
 void tst_TemplateScan::removedTemplateIsReportedWhenOpened()
 {
     QTemporaryDir dir;
@@ -183,17 +249,34 @@ void tst_TemplateScan::removedTemplateIsReportedWhenOpened()
              QStringLiteral("“Étiquette.eps” could not be opened. The file is not a Quillmark document."));
 }
 
+void tst_TemplateScan::templateFolders_data()
+{
+    QTest::addColumn<bool>("xdgDataHomeSet");
+    QTest::newRow("XDG_DATA_HOME set") << true;
+    QTest::newRow("XDG_DATA_HOME not set: under HOME") << false;
+}
+
 void tst_TemplateScan::templateFolders()
 {
+    QFETCH(bool, xdgDataHomeSet);
+    QTemporaryDir home;
+    QTemporaryDir dataHome;
+    const EnvironmentVariable homeVariable("HOME", home.path());
+    const EnvironmentVariable dataHomeVariable(
+        "XDG_DATA_HOME", xdgDataHomeSet ? std::optional(dataHome.path()) : std::nullopt);
+    const QString userFolder = xdgDataHomeSet
+                                   ? dataHome.path() + QStringLiteral("/Quillmark/Templates")
+                                   : home.path() + QStringLiteral("/.local/share/Quillmark/Templates");
+
     const QStringList folders = TemplateFolders();
-    QCOMPARE(folders.size(), 2);
-    QCOMPARE(folders[0], QCoreApplication::applicationDirPath() + QStringLiteral("/Templates"));
-    // The user's own data location: under the generic one, in a folder named after the program.
-    QVERIFY2(
-        folders[1].startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/'),
-        qPrintable(folders[1]));
-    QVERIFY2(folders[1].endsWith(QCoreApplication::applicationName() + QStringLiteral("/Templates")),
-             qPrintable(folders[1]));
+    QCOMPARE(folders, (QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/Templates"),
+                                   userFolder}));
+
+    // A document put where the README says is listed.
+    QVERIFY(QDir().mkpath(userFolder));
+    QVERIFY(WriteBytes(userFolder + QStringLiteral("/Carton.eps"), Bytes(MakeDocument({{"3"}}))));
+    const QList<TemplateEntry> found = ScanTemplates(folders);
+    QCOMPARE(Paths(found), QStringList{userFolder + QStringLiteral("/Carton.eps")});
 }
 
 QTEST_GUILESS_MAIN(tst_TemplateScan)

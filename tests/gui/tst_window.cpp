@@ -41,6 +41,10 @@ private slots:
     void everyPartHasTheSameMaximum();
     void pasteIsRefusedWholeWithOneAlert_data();
     void pasteIsRefusedWholeWithOneAlert();
+    void aPastedPartLongerThanAFieldIsRefused_data();
+    void aPastedPartLongerThanAFieldIsRefused();
+    void dimensionFieldsHoldSixteenCharacters_data();
+    void dimensionFieldsHoldSixteenCharacters();
     void textSetByTheProgramIsNotCheckedAgain();
 
     void returnDrawsAndEnablesTheNextPart();
@@ -250,6 +254,10 @@ void TestWindow::typingKeepsTheEntryRule_data()
                                         << "000123" << QStringList{};
     QTest::newRow("space") << "" << 0 << "4 2"
                            << "42" << QStringList{digits};
+    QTest::newRow("eight characters pass") << "" << 0 << "00065534"
+                                           << "00065534" << QStringList{};
+    QTest::newRow("a ninth character") << "" << 0 << "000065534"
+                                       << "00006553" << QStringList{QStringLiteral("8 digits is the MAX!")};
 }
 
 void TestWindow::typingKeepsTheEntryRule()
@@ -331,6 +339,89 @@ void TestWindow::pasteIsRefusedWholeWithOneAlert()
     QCOMPARE(_f->part(1)->text(), after);
     QCOMPARE(alerted.count(), alert.isEmpty() ? 0 : 1);
     QCOMPARE(_f->takeAlert(), alert);
+}
+
+void TestWindow::aPastedPartLongerThanAFieldIsRefused_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("alert");
+    const QString tooLong = QStringLiteral("8 digits is the MAX!");
+    QTest::newRow("as long as a part may be") << "00065534"
+                                              << "00065534"
+                                              << "";
+    QTest::newRow("one longer") << "000065534"
+                                << "12" << tooLong;
+    QTest::newRow("10,000 leading zeros") << QString(10000, '0') + "12"
+                                          << "12" << tooLong;
+}
+
+void TestWindow::aPastedPartLongerThanAFieldIsRefused()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+    QFETCH(QString, alert);
+
+    QLineEdit* entry = _f->part(1);
+    entry->setFocus();
+    QTest::keyClicks(entry, QStringLiteral("12"));
+    entry->selectAll();
+    QGuiApplication::clipboard()->setText(clipboard);
+    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QTest::keySequence(entry, QKeySequence::Paste);
+    QCOMPARE(entry->text(), after);
+    QCOMPARE(QString::fromStdString(_f->window->model().parts[0]), after);
+    QCOMPARE(alerted.count(), alert.isEmpty() ? 0 : 1);
+    QCOMPARE(_f->takeAlert(), alert);
+}
+
+void TestWindow::dimensionFieldsHoldSixteenCharacters_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("paste"); // or type
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("alert");
+
+    const QString sixteen = QStringLiteral("0000000000000100");
+    const QString max = QStringLiteral("16 characters is the MAX!");
+    QTest::newRow("sixteen typed") << "MagText" << false << sixteen << sixteen << "";
+    QTest::newRow("a seventeenth typed") << "HeightText" << false << sixteen + "5" << sixteen << max;
+    QTest::newRow("sixteen pasted") << "GuardBarText" << true << sixteen << sixteen << "";
+    QTest::newRow("a long paste is cut, and said")
+        << "MarginText" << true << QString(32765, '0') + "100" << QString(16, '0') << max;
+}
+
+void TestWindow::dimensionFieldsHoldSixteenCharacters()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, paste);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(QString, alert);
+
+    QLineEdit* entry = _f->field(field);
+    entry->setFocus();
+    entry->selectAll();
+    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(entry, QKeySequence::Paste);
+    } else {
+        QTest::keyClicks(entry, text);
+    }
+    QCOMPARE(entry->text(), after);
+    QCOMPARE(alerted.count(), alert.isEmpty() ? 0 : 1);
+    QCOMPARE(_f->takeAlert(), alert);
+
+    // What the fields show is what is drawn.
+    QTest::keyClick(entry, Qt::Key_Return);
+    const std::pair<const char*, Dimension> fields[] = {{"MagText", Dimension::Mag},
+                                                        {"HeightText", Dimension::Height},
+                                                        {"GuardBarText", Dimension::GuardBar},
+                                                        {"MarginText", Dimension::Margin}};
+    for (const auto& [name, dimension] : fields)
+        QCOMPARE(_f->field(name)->text().toStdString(), DimensionText(_f->window->model(), dimension));
 }
 
 void TestWindow::textSetByTheProgramIsNotCheckedAgain()

@@ -2,6 +2,9 @@
 
 #include "ui_test_support.h"
 
+#include "document_fixtures.h"
+#include "documents/document_file.h"
+#include "model/assembly.h"
 #include "preview/dos_eps.h"
 #include "ui/code_canvas.h"
 #include "ui/colour_swatch.h"
@@ -47,6 +50,31 @@ int PreviewWidth(const QByteArray& document)
             return u16(entry + 2) == 3 ? u16(entry + 8) : (u16(entry + 8) << 16 | u16(entry + 10));
     }
     return -1;
+}
+
+// What a field or swatch of the window shows: a text, or a colour as "red,green,blue".
+QString Shown(const WindowFixture& f, const QString& name)
+{
+    if (auto* swatch = f.child<ColourSwatch>(name)) {
+        const QColor colour = swatch->colour();
+        return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    }
+    return f.field(name)->text();
+}
+
+// The model the window's fields and swatches show.
+CodeModel ModelShown(const WindowFixture& f)
+{
+    CodeModel shown;
+    for (int k = 0; k < PART_COUNT; ++k) {
+        shown.parts[k] = f.part(k + 1)->text().toStdString();
+        shown.colours[k] = ToRgb(f.child<ColourSwatch>(QStringLiteral("Canvas%1").arg(k + 1))->colour());
+    }
+    shown.magText = f.field("MagText")->text().toStdString();
+    shown.heightText = f.field("HeightText")->text().toStdString();
+    shown.guardBarText = f.field("GuardBarText")->text().toStdString();
+    shown.marginText = f.field("MarginText")->text().toStdString();
+    return shown;
 }
 
 // Writes fail beyond `bytes` for this process while it lives, as on a full disk.
@@ -99,7 +127,9 @@ private slots:
     void openOfANonDocumentChangesNothing_data();
     void openOfANonDocumentChangesNothing();
     void cancelledOpenRedraws();
+    void loadedValuesAreClampedWhenDrawn_data();
     void loadedValuesAreClampedWhenDrawn();
+    void documentWithFewerSettingsLinesOpens();
     void printPutsTheCodeAt50PointsAtItsPrintedSize();
     void cancelledPrintWritesNothing();
     void printRefusesACodeLargerThanThePage_data();
@@ -334,33 +364,132 @@ void TestWindowFiles::cancelledOpenRedraws()
     QCOMPARE(drawn.count(), 1);
 }
 
+void TestWindowFiles::loadedValuesAreClampedWhenDrawn_data()
+{
+    // A document of parts 3 (in 10, 20, 30) and 1234 at the start-up dimensions, with one settings line
+    // edited by hand. It opens: the field shows the value as the drawing that follows the opening leaves it.
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("field"); // a text field, or a swatch shown as "red,green,blue"
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("alert"); // after "“edited.eps” was opened. "; none when empty
+
+    auto row = [](const char* name, int line, const QByteArray& value, const char* field, const char* shown,
+                  const char* alert = "") {
+        QTest::newRow(name) << line << value << QString::fromLatin1(field) << QString::fromUtf8(shown)
+                            << QString::fromUtf8(alert);
+    };
+    row("part not a number", 1, "3x", "DataEntry1", "3",
+        "Part 1 was not a number from 0 to 65534 and now reads 3.");
+    row("part out of range", 1, "65535", "DataEntry1", "6553",
+        "Part 1 was not a number from 0 to 65534 and now reads 6553.");
+    row("part negative", 1, "-3", "DataEntry1", "",
+        "Part 1 was not a number from 0 to 65534 and is now empty.");
+    row("part huge", 1, QByteArray(400, '9'), "DataEntry1", "9999",
+        "Part 1 was not a number from 0 to 65534 and now reads 9999.");
+    row("part with a NUL byte", 1, QByteArray("3\0", 2), "DataEntry1", "3",
+        "Part 1 was not a number from 0 to 65534 and now reads 3.");
+    row("part in non-ASCII digits", 1, "３", "DataEntry1", "",
+        "Part 1 was not a number from 0 to 65534 and is now empty.");
+    row("second part not a number", 2, "5x6", "DataEntry2", "5",
+        "Part 2 was not a number from 0 to 65534 and now reads 5.");
+    row("colour not a number", 6, "red", "Canvas1", "0,20,30");
+    row("colour out of range", 7, "256", "Canvas1", "10,255,30");
+    row("colour negative", 8, "-1", "Canvas1", "10,20,0");
+    row("colour huge", 6, "99999999999999999999", "Canvas1", "255,20,30");
+    row("colour with a NUL byte", 6,
+        QByteArray("2\0"
+                   "55",
+                   4),
+        "Canvas1", "2,20,30");
+    row("colour in non-ASCII text", 6, "½", "Canvas1", "0,20,30");
+    row("magnification of 900", 21, "900", "MagText", "500");
+    row("magnification not a number", 21, "big", "MagText", "50");
+    row("magnification with a tail", 21, "150%", "MagText", "150");
+    row("magnification negative", 21, "-100", "MagText", "50");
+    row("magnification with an exponent", 21, "1e999", "MagText", "50");
+    row("height empty", 22, "", "HeightText", "5");
+    row("height with a NUL byte", 22, QByteArray("10\0", 3), "HeightText", "10");
+    row("height below its limit", 22, "4.99", "HeightText", "5");
+    row("adjustment below its limit", 23, "-101", "GuardBarText", "-100");
+    row("margin in non-ASCII digits", 24, "１０", "MarginText", "5");
+    row("margin in non-ASCII text", 24, "10 mm ≈", "MarginText", "10");
+
+    // Texts longer than a field holds, which the field would cut to another number: the text of the same
+    // number is taken, and said.
+    row("part of 10,000 characters", 1, QByteArray(9998, '0') + "12", "DataEntry1", "12",
+        "Part 1 was longer than its field allows and now reads 12.");
+    row("part of nine zeros", 2, "000000000", "DataEntry2", "0",
+        "Part 2 was longer than its field allows and now reads 0.");
+    row("part of eight characters", 1, "00065534", "DataEntry1", "00065534");
+    row("part too long and too large", 1, "000000065535", "DataEntry1", "6553",
+        "Part 1 was not a number from 0 to 65534 and now reads 6553.");
+    row("height of 32,765 zeros then 100", 22, QByteArray(32765, '0') + "100", "HeightText", "100",
+        "The bar height was longer than its field allows and now reads 100.");
+    row("magnification of 400 nines", 21, QByteArray(400, '9'), "MagText", "500",
+        "The magnification was longer than its field allows and now reads 500.");
+    row("adjustment close to zero", 23, "0.000000000000000000001", "GuardBarText", "0",
+        "The bar width adjustment was longer than its field allows and now reads 0.");
+    row("margin with a long fraction", 24, "12.50000000000000000", "MarginText", "12.5",
+        "The margin was longer than its field allows and now reads 12.5.");
+    row("margin of sixteen characters", 24, "0000000000000012", "MarginText", "0000000000000012");
+}
+
 void TestWindowFiles::loadedValuesAreClampedWhenDrawn()
 {
-    // A document whose magnification was edited by hand to 950, the same number of bytes as 150.
-    CodeModel model = sampleModel();
-    _f->window->setModel(model);
-    const QString path = _dir->filePath(QStringLiteral("edited.eps"));
-    answerSave(path);
-    QVERIFY(_f->window->saveAs());
-    QByteArray bytes = ReadAll(path);
-    const QByteArray line("\r%%qlmk 150\r");
-    QCOMPARE(bytes.count(line), 1);
-    bytes.replace(line, QByteArray("\r%%qlmk 950\r"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QFETCH(int, line);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    QFETCH(QString, alert);
 
-    _f->window->setModel(InitialModel(_f->globals));
-    if (_f->window->loadFile(path)) {
-        QCOMPARE(_f->field("MagText")->text(), QStringLiteral("500"));
-        QCOMPARE(_f->window->model().magText, std::string("500"));
-    } else {
-        // Refused as not usable: said so, and the window is as it was.
-        QVERIFY(!_f->takeAlert().isEmpty());
-        QCOMPARE(_f->field("MagText")->text(), QStringLiteral("100"));
-    }
+    const std::string document = fixtures::MakeDocument({{"3", {10, 20, 30}}, {"1234"}});
+    const QString path = _dir->filePath(QStringLiteral("edited.eps"));
+    QVERIFY(fixtures::WriteBytes(
+        path, fixtures::Bytes(fixtures::WithSetting(document, line, value.toStdString()))));
+
+    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QVERIFY(_f->window->loadFile(path));
+    QCOMPARE(drawn.count(), 1);
+    QCOMPARE(Shown(*_f, field), shown);
+    QCOMPARE(_f->takeAlert(),
+             alert.isEmpty() ? QString() : QStringLiteral("“edited.eps” was opened. ") + alert);
+    // The fields show the model that is drawn and saved.
+    const CodeModel inFields = ModelShown(*_f);
+    QCOMPARE(inFields, _f->window->model());
+    const QString saved = _dir->filePath(QStringLiteral("saved.eps"));
+    QString proposed;
+    answerSave(saved, &proposed);
+    QVERIFY(_f->window->saveAs());
+    QCOMPARE(proposed, QStringLiteral("QlMk,%1.eps").arg(QString::fromStdString(DecimalAssemble(inFields))));
+    const OpenResult reread = ReadDocumentFile(saved);
+    QVERIFY2(reread.model, qPrintable(reread.problem));
+    QCOMPARE(*reread.model, inFields);
+    QCOMPARE(reread.changes, QString());
+}
+
+void TestWindowFiles::documentWithFewerSettingsLinesOpens()
+{
+    // Only the parts' two lines: the colours are black, the dimensions empty until the drawing clamps them.
+    std::string postscript = fixtures::PostScriptOf(fixtures::MakeDocument({{"3", {10, 20, 30}}, {"1234"}}));
+    const std::size_t third = postscript.find(SETTINGS_SEPARATOR, postscript.find(SETTINGS_SEPARATOR) + 1);
+    const std::size_t cut = postscript.find(SETTINGS_SEPARATOR, third + 1);
+    postscript.erase(cut, postscript.find("\r%%qlmk Saved", cut) + 14 - cut);
+    const QString path = _dir->filePath(QStringLiteral("short.eps"));
+    QVERIFY(fixtures::WriteBytes(
+        path, fixtures::Bytes(fixtures::WithPostScript(fixtures::MakeDocument({{"3"}}), postscript))));
+
+    QVERIFY(_f->window->loadFile(path));
+    QCOMPARE(_f->takeAlert(), QString());
+    QCOMPARE(_f->part(1)->text(), QStringLiteral("3"));
+    QCOMPARE(_f->part(2)->text(), QStringLiteral("1234"));
+    QVERIFY(_f->part(3)->isEnabled());
+    QCOMPARE(Shown(*_f, QStringLiteral("Canvas1")), QStringLiteral("0,0,0"));
+    QCOMPARE(_f->field("MagText")->text(), QStringLiteral("50"));
+    QCOMPARE(_f->field("HeightText")->text(), QStringLiteral("5"));
+    QCOMPARE(_f->field("GuardBarText")->text(), QString()); // an empty adjustment is 0, within its limits
+    QCOMPARE(_f->field("MarginText")->text(), QStringLiteral("5"));
+    QCOMPARE(ModelShown(*_f), _f->window->model());
 }
 
 void TestWindowFiles::printPutsTheCodeAt50PointsAtItsPrintedSize()
