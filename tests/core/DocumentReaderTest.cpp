@@ -228,9 +228,7 @@ TEST(DocumentReaderTest, AnOverlongTextIsMadeToFitItsField)
 
 TEST(DocumentReaderTest, EveryChangeIsReportedInTheOrderOfTheFields)
 {
-    Globals globals;
-    CodeModel model = MakeModel({.parts = {"3", "1234"}}, globals);
-    std::string document = SaveDocument(model, globals);
+    const std::string document = SaveDocument(MakeModel({.parts = {"3", "1234"}}));
     std::string postscript(PostScriptOf(document));
     auto replace = [&postscript](std::string_view from, const std::string& to) {
         postscript.replace(postscript.find(from), from.size(), to);
