@@ -2,19 +2,20 @@
 
 #include "render/screen.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
-#include <QWidget>
 
 #include <optional>
 
 // The code area: the code at one pixel per point with its top-left corner at (30, 20), framed by eight
 // corner marks and labelled in millimetres. It keeps the last drawing it was given and paints it again
-// whenever it is uncovered; before the first drawing it is blank.
+// whenever it is uncovered; before the first drawing it is blank. A drawing larger than the area scrolls,
+// the marks and labels with the code.
 namespace quillmark {
 
 class Picture;
 
-class CodeCanvas : public QWidget {
+class CodeCanvas : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
@@ -27,8 +28,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The size the drawing needs, from the area's top-left corner to beyond its far marks and labels.
+    QSize drawingSize() const;
+    void updateScrollBars();
+
     std::optional<ScreenCode> _frame;
     QImage _codeRow; // one row of the code: every row of a Pharmacode is the same
     QSize _codeSize;
