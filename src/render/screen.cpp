@@ -9,27 +9,66 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <stdexcept>
 
 namespace quillmark {
 
-ScreenCode RenderScreenCode(CodeModel& model, Globals& globals)
-{
-    ApplyPartOrder(model);
-    std::optional<Picture> picture = DrawMain(model, globals, globals.theIS);
-    if (picture) {
-        const int width = std::max(TruncToInt32(globals.theCodeWidth / globals.theIS), 0);
-        const int height = std::max(TruncToInt32(globals.theHeight / globals.theIS), 0);
-        globals.theSurfacePic = ReducePicture(*picture, width, height);
-    } else {
-        globals.theSurfacePic.reset();
-    }
+namespace {
 
+// The rendering at theIS reduced to `pixelsPerPoint` pixels per point, its sides truncated. Divided first, so
+// that at one pixel per point the sides are exactly those of the document's preview.
+Picture ReduceRendering(const Picture& rendering, const Globals& globals, double pixelsPerPoint)
+{
+    const int width = std::max(TruncToInt32(globals.theCodeWidth / globals.theIS * pixelsPerPoint), 0);
+    const int height = std::max(TruncToInt32(globals.theHeight / globals.theIS * pixelsPerPoint), 0);
+    return ReducePicture(rendering, width, height);
+}
+
+ScreenCode Frame(const Globals& globals)
+{
     ScreenCode screen;
     screen.widthPt = NarrowToFloat(globals.theCodeWidthDisplay * globals.theConZ);
     screen.heightPt = NarrowToFloat(globals.theCodeHeightDisplay * globals.theConZ);
     screen.widthLabel = FormatHundredths(globals.theCodeWidthDisplay);
     screen.heightLabel = FormatHundredths(globals.theCodeHeightDisplay);
     return screen;
+}
+
+// Renders at theIS and leaves the code at one pixel per point in theSurfacePic; returns the rendering.
+std::optional<Picture> RenderForScreen(CodeModel& model, Globals& globals)
+{
+    ApplyPartOrder(model);
+    std::optional<Picture> rendering = DrawMain(model, globals, globals.theIS);
+    if (rendering)
+        globals.theSurfacePic = ReduceRendering(*rendering, globals, 1);
+    else
+        globals.theSurfacePic.reset();
+    return rendering;
+}
+
+} // namespace
+
+ScreenCode RenderScreenCode(CodeModel& model, Globals& globals)
+{
+    RenderForScreen(model, globals);
+    return Frame(globals);
+}
+
+ScreenDrawing RenderScreenDrawing(CodeModel& model, Globals& globals, double pixelsPerPoint)
+{
+    if (!(pixelsPerPoint > 0) || !std::isfinite(pixelsPerPoint))
+        throw std::invalid_argument("RenderScreenDrawing: the density must be a positive number");
+
+    const std::optional<Picture> rendering = RenderForScreen(model, globals);
+    ScreenDrawing drawing;
+    drawing.frame = Frame(globals);
+    drawing.pixelsPerPoint = std::min(pixelsPerPoint, globals.theIS);
+    if (drawing.pixelsPerPoint == 1 && globals.theSurfacePic)
+        drawing.code = globals.theSurfacePic->copy();
+    else if (rendering)
+        drawing.code = ReduceRendering(*rendering, globals, drawing.pixelsPerPoint);
+    return drawing;
 }
 
 std::string FormatHundredths(double value)

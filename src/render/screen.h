@@ -1,8 +1,11 @@
 #pragma once
 
+#include "render/picture.h"
+
+#include <optional>
 #include <string>
 
-// What the code area shows: the code at one pixel per point, framed by corner marks and labelled in mm.
+// What the code area shows: the code at the screen's density, framed by corner marks and labelled in mm.
 namespace quillmark {
 
 struct CodeModel;
@@ -21,6 +24,18 @@ struct ScreenCode {
 // Brings the display up to date: applies the part order to `model`, renders at theIS pixels per point,
 // reduces that to one pixel per point into theSurfacePic (none when nothing is drawn) and returns the frame.
 ScreenCode RenderScreenCode(CodeModel& model, Globals& globals);
+
+// The code for a screen with more (or fewer) device pixels than points, such as one scaled by 2.
+struct ScreenDrawing {
+    ScreenCode frame;            // in points, as on any screen
+    std::optional<Picture> code; // none when nothing is drawn
+    double pixelsPerPoint = 1;   // the density of `code`
+};
+
+// RenderScreenCode, and the code reduced from the same rendering to `pixelsPerPoint` device pixels per
+// point, or to theIS when the screen asks for more: the rendering has no finer detail. theSurfacePic stays at
+// one pixel per point. Throws std::invalid_argument for a density that is not a positive number.
+ScreenDrawing RenderScreenDrawing(CodeModel& model, Globals& globals, double pixelsPerPoint);
 
 // The number rounded to two decimals, without a digit before the point below 1: 22.00, .50, .00.
 std::string FormatHundredths(double value);

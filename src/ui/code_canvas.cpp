@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
 
 namespace quillmark {
 
@@ -21,26 +22,29 @@ constexpr QPoint WIDTH_LABEL_AT{34, 9};
 constexpr QPoint HEIGHT_LABEL_AT{1, 32};
 
 // Truncation toward zero, as the frame's corners are placed.
-int Trunc(double v)
+double Trunc(double v)
 {
     return static_cast<int>(v);
 }
 
-// The code's lower-right corner, where the right and the lower marks meet.
-QPoint FarCorner(const ScreenCode& frame)
+// The code's lower-right corner, where the right and the lower marks meet: the code's size after its
+// offset, truncated to the screen's pixels as the code's own picture is.
+QPointF FarCorner(const ScreenCode& frame, double pixelsPerPoint)
 {
-    return {Trunc(CODE_LEFT + double(frame.widthPt)), Trunc(CODE_TOP + double(frame.heightPt))};
+    return QPointF(Trunc((CODE_LEFT + double(frame.widthPt)) * pixelsPerPoint),
+                   Trunc((CODE_TOP + double(frame.heightPt)) * pixelsPerPoint)) /
+           pixelsPerPoint;
 }
 
-void DrawCornerMarks(QPainter& painter, const ScreenCode& frame)
+void DrawCornerMarks(QPainter& painter, const ScreenCode& frame, double pixelsPerPoint)
 {
-    const int left = CODE_LEFT;
-    const int top = CODE_TOP;
-    const int right = FarCorner(frame).x();
-    const int bottom = FarCorner(frame).y();
-    // Each mark runs from the corner 3 pixels away from the code; both ends are drawn.
-    auto line = [&](int x1, int y1, int x2, int y2) {
-        painter.fillRect(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))),
+    const double left = CODE_LEFT;
+    const double top = CODE_TOP;
+    const double right = FarCorner(frame, pixelsPerPoint).x();
+    const double bottom = FarCorner(frame, pixelsPerPoint).y();
+    // Each mark runs from the corner 3 pixels away from the code, one pixel thick; both ends are drawn.
+    auto line = [&](double x1, double y1, double x2, double y2) {
+        painter.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(0, 0, 1, 1),
                          Qt::black);
     };
     line(left - MARK_PX, top, left, top);
@@ -62,12 +66,13 @@ CodeCanvas::CodeCanvas(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CodeCanvas::showCode(const ScreenCode& frame, const Picture* surface)
+void CodeCanvas::showCode(const ScreenCode& frame, const Picture* code, double pixelsPerPoint)
 {
     _frame = frame;
-    if (surface) {
-        _codeRow = RowImage(*surface);
-        _codeSize = QSize(surface->width(), surface->height());
+    _pixelsPerPoint = pixelsPerPoint;
+    if (code) {
+        _codeRow = RowImage(*code);
+        _codeSize = QSize(code->width(), code->height());
     } else {
         _codeRow = QImage();
         _codeSize = QSize();
@@ -83,12 +88,12 @@ QSize CodeCanvas::drawingSize() const
 {
     if (!_frame) return {};
     const QFontMetrics metrics(CodeLabelFont());
-    const QPoint corner = FarCorner(*_frame);
+    const QPointF corner = FarCorner(*_frame, _pixelsPerPoint);
     // A margin as wide as a mark beyond the far marks, so that the last scroll position does not end on them.
     const int width =
-        qMax(corner.x() + 2 * MARK_PX + 1,
+        qMax(qCeil(corner.x()) + 2 * MARK_PX + 1,
              WIDTH_LABEL_AT.x() + metrics.horizontalAdvance(QString::fromStdString(_frame->widthLabel)));
-    const int height = corner.y() + 2 * MARK_PX + 1;
+    const int height = qCeil(corner.y()) + 2 * MARK_PX + 1;
     return {width, height};
 }
 
@@ -108,15 +113,25 @@ void CodeCanvas::resizeEvent(QResizeEvent* event)
     updateScrollBars();
 }
 
+bool CodeCanvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal && _frame && devicePixelRatioF() != _pixelsPerPoint)
+        emit densityChanged();
+    return QAbstractScrollArea::event(event);
+}
+
 void CodeCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::white);
     if (!_frame) return;
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    // Every row is the same, so the one row is stretched to the code's height, pixel for pixel.
-    if (!_codeRow.isNull()) painter.drawImage(QRect(QPoint(CODE_LEFT, CODE_TOP), _codeSize), _codeRow);
-    DrawCornerMarks(painter, *_frame);
+    // Every row is the same, so the one row is stretched to the code's height, one picture pixel to one
+    // device pixel.
+    if (!_codeRow.isNull())
+        painter.drawImage(QRectF(QPointF(CODE_LEFT, CODE_TOP), QSizeF(_codeSize) / _pixelsPerPoint),
+                          _codeRow);
+    DrawCornerMarks(painter, *_frame, _pixelsPerPoint);
     painter.setPen(Qt::black);
     painter.setFont(CodeLabelFont());
     painter.drawText(UNIT_LABEL_AT, QStringLiteral("mm"));

@@ -158,6 +158,7 @@ void Window1::createControls()
     _codeCanvas->setToolTip(
         QStringLiteral("Drag this area to your desktop to produce a 'Picture Clipping' of your barcode."));
     layout->addWidget(_codeCanvas, QRect(13, 226, 312, 144), Anchor::Stretch);
+    connect(_codeCanvas, &CodeCanvas::densityChanged, this, &Window1::DrawTheCode);
 
     _drawButton = new QPushButton(QStringLiteral("Draw"), content);
     _drawButton->setObjectName(QStringLiteral("DrawButton"));
@@ -286,9 +287,9 @@ void Window1::DrawTheCode()
     // No field text can ask for a code the program cannot draw: dimensions are clamped, parts held to the
     // entry rule, and the fields show what is drawn.
     ApplyFieldRules(_model, _globals);
-    const ScreenCode frame = RenderScreenCode(_model, _globals);
+    const ScreenDrawing drawing = RenderScreenDrawing(_model, _globals, _codeCanvas->devicePixelRatioF());
     showFieldTexts();
-    _codeCanvas->showCode(frame, _globals.theSurfacePic ? &*_globals.theSurfacePic : nullptr);
+    _codeCanvas->showCode(drawing.frame, drawing.code ? &*drawing.code : nullptr, drawing.pixelsPerPoint);
     emit codeDrawn();
 }
 

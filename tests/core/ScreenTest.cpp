@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 using namespace quillmark;
@@ -116,6 +119,76 @@ TEST(ScreenTest, AppliesThePartOrder)
     code.model.parts = {"3", "", "5", "6", "7"};
     RenderScreenCode(code.model, code.globals);
     EXPECT_EQ(code.model.parts, (std::array<std::string, PART_COUNT>{"3"}));
+}
+
+TEST(ScreenTest, DrawingAtTheScreensDensity)
+{
+    struct Case {
+        double density;
+        int width; // the code's 311.81 x 141.73 pixels at 5 per point, times density / 5, truncated
+        int height;
+        double used;
+    };
+    const Case cases[] = {
+        {1, 62, 28, 1},     {2, 124, 56, 2},  {1.5, 93, 42, 1.5},
+        {0.5, 31, 14, 0.5}, {8, 311, 141, 5}, // finer than the rendering: the rendering itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.density);
+        Code code = StartUp({"3"});
+        const ScreenDrawing drawing = RenderScreenDrawing(code.model, code.globals, c.density);
+        EXPECT_EQ(drawing.pixelsPerPoint, c.used);
+        ASSERT_TRUE(drawing.code);
+        EXPECT_EQ(drawing.code->width(), c.width);
+        EXPECT_EQ(drawing.code->height(), c.height);
+        // The frame and the document's preview are those of any screen.
+        EXPECT_EQ(drawing.frame.widthLabel, "22.00");
+        EXPECT_NEAR(drawing.frame.widthPt, 62.362f, 0.001);
+        ASSERT_TRUE(code.globals.theSurfacePic);
+        EXPECT_EQ(code.globals.theSurfacePic->width(), 62);
+        EXPECT_EQ(code.globals.theSurfacePic->height(), 28);
+    }
+}
+
+TEST(ScreenTest, DoubleDensityGivesEachBarColumnsOfItsOwnColour)
+{
+    Code code = StartUp({"3"});
+    code.model.colours[0] = {255, 0, 0};
+    const Pixel red = Pixel::FromRgb({255, 0, 0});
+    const ScreenDrawing drawing = RenderScreenDrawing(code.model, code.globals, 2);
+    ASSERT_TRUE(drawing.code);
+    const Picture& screen = *drawing.code;
+    // The bars lie at 141-148 and 162-169 of the 311 rendered pixels; a screen pixel covers 311 / 124 of
+    // them, so each bar has two screen pixels all its own, where one point per pixel has none. Pixel 59
+    // holds a hundredth of a red pixel and stays white.
+    for (int x : {57, 58, 65, 66})
+        EXPECT_EQ(screen.pixel(x, 0), red) << x;
+    for (int x : {56, 64, 67}) {
+        EXPECT_NE(screen.pixel(x, 0), red) << x;
+        EXPECT_NE(screen.pixel(x, 0), WHITE_PIXEL) << x;
+    }
+    for (int x : {55, 59, 63, 68})
+        EXPECT_EQ(screen.pixel(x, 0), WHITE_PIXEL) << x;
+    for (int x : {28, 29})
+        EXPECT_NE(code.globals.theSurfacePic->pixel(x, 0), red) << x;
+}
+
+TEST(ScreenTest, DrawingRefusesADensityThatIsNoNumber)
+{
+    for (double density : {0.0, -2.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        Code code = StartUp({"3"});
+        EXPECT_THROW(RenderScreenDrawing(code.model, code.globals, density), std::invalid_argument)
+            << density;
+    }
+}
+
+TEST(ScreenTest, DrawingWithNothingToDraw)
+{
+    Code code = StartUp({});
+    code.model = CodeModel{};
+    const ScreenDrawing drawing = RenderScreenDrawing(code.model, code.globals, 2);
+    EXPECT_FALSE(drawing.code);
+    EXPECT_EQ(drawing.frame.widthLabel, ".00");
 }
 
 TEST(ScreenTest, FormatHundredths)

@@ -7,3 +7,7 @@ endforeach()
 # xvfb-run to make docs/main-window.png).
 add_executable(main_window_screenshot main_window_screenshot.cpp)
 target_link_libraries(main_window_screenshot PRIVATE quillmark_gui Qt6::Test)
+
+# The code area on a screen of two device pixels to the point.
+quillmark_gui_test(tst_screen_density ui_test_support.h)
+set_tests_properties(tst_screen_density PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
