@@ -79,6 +79,7 @@ QLineEdit* MakeField(const QString& name, QWidget* parent)
 Window1::Window1(Globals& globals, QWidget* parent) : QMainWindow(parent), _globals(globals)
 {
     setWindowTitle(QStringLiteral("Quillmark"));
+    setAcceptDrops(true); // a document dropped on the window opens
     createControls();
     setPrompts(DialogPrompts(this));
     resize(sizeHint());

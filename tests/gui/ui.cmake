@@ -11,3 +11,6 @@ target_link_libraries(main_window_screenshot PRIVATE quillmark_gui Qt6::Test)
 # The code area on a screen of two device pixels to the point.
 quillmark_gui_test(tst_screen_density ui_test_support.h)
 set_tests_properties(tst_screen_density PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
+
+# Documents named on the command line and dropped on the window.
+quillmark_gui_test(tst_open_from_outside ui_test_support.h document_fixtures.h)
