@@ -4,7 +4,7 @@ foreach(test tst_window tst_spinners tst_window_files tst_menu tst_dialogs)
 endforeach()
 
 # Not a test: fills the main window with a three-part code and saves a picture of the screen (run it under
-# xvfb-run to make docs/main-window.png).
+# xvfb-run to make docs/main-window.png, and with QT_SCALE_FACTOR=2 for docs/main-window-2x.png).
 add_executable(main_window_screenshot main_window_screenshot.cpp)
 target_link_libraries(main_window_screenshot PRIVATE quillmark_gui Qt6::Test)
 
