@@ -19,6 +19,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version"
 [ "$(field Section)" = graphics ] || fail "Section"
 [ -n "$(field Maintainer)" ] || fail "Maintainer"
+description=$(field Description)
+[ "$(echo "$description" | wc -l)" -gt 1 ] || fail "no long description"
+case $description in *";"*) fail "Description holds a CMake list: $description" ;; esac
 # Filled by dpkg-shlibdeps from the libraries the program links.
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
