@@ -40,6 +40,9 @@ App::App(int& argc, char** argv, std::optional<QStringList> templateFolders) : Q
 App::~App()
 {
     delete _about;
+    // Hidden first: the focus leaves the window while it is whole, not from within its destructor, where the
+    // menu bar's reaction to the change would reach a half-destroyed window.
+    _window->hide();
     _window.reset();
 }
 
