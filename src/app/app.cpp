@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/command_line.h"
 #include "documents/templates.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
@@ -12,12 +13,16 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace quillmark {
 
 App::App(int& argc, char** argv, std::optional<QStringList> templateFolders) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quillmark"));
     setApplicationVersion(QString::fromUtf8(VERSION));
+    // The desktop entry and icon the window belongs to.
+    setDesktopFileName(QStringLiteral(QUILLMARK_APP_ID));
     setOrganizationName(QStringLiteral("Tallowbeck Systems"));
     setOrganizationDomain(QStringLiteral("tallowbeck-systems.co.uk"));
 
@@ -35,6 +40,9 @@ App::App(int& argc, char** argv, std::optional<QStringList> templateFolders) : Q
 App::~App()
 {
     delete _about;
+    // Hidden first: the focus leaves the window while it is whole, not from within its destructor, where the
+    // menu bar's reaction to the change would reach a half-destroyed window.
+    _window->hide();
     _window.reset();
 }
 
@@ -48,6 +56,14 @@ void App::SetInitialState()
     CodeModel model;
     quillmark::SetInitialState(model, _globals);
     _window->setModel(model);
+}
+
+void App::openDocumentArguments(const QStringList& arguments)
+{
+    const CommandLine line = ReadCommandLine(arguments);
+    for (const QString& option : line.unknownOptions)
+        std::fprintf(stderr, "quillmark: unknown option %s ignored\n", qPrintable(option));
+    if (!line.documents.isEmpty()) _window->loadFile(line.documents.first());
 }
 
 void App::AppleAbout()

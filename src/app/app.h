@@ -33,6 +33,10 @@ public:
     // Every field of the main window and every shared value at its start-up value.
     void SetInitialState();
 
+    // Opens the first document named in `arguments` (as arguments() gives them) as File > Open would; there
+    // is one window, so further documents are not opened. Unknown options are reported and ignored.
+    void openDocumentArguments(const QStringList& arguments);
+
 public slots:
     void AppleAbout();
     void HelpGotowebsite();

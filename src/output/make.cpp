@@ -6,14 +6,14 @@
 
 namespace quillmark {
 
-DrawnCode DrawCode(const CodeModel& model, const Globals& globals)
+DrawnCode DrawCode(const CodeModel& model, const Globals& globals, double screenPixelsPerPoint)
 {
     DrawnCode code;
     code.model = model;
     ApplyFieldRules(code.model, globals);
     ApplyPartOrder(code.model);
     code.geometry = LayOutBars(code.model, globals);
-    code.screen = RenderScreenCode(code.model, globals);
+    code.screen = RenderScreenCode(code.model, globals, screenPixelsPerPoint);
     return code;
 }
 

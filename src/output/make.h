@@ -21,8 +21,9 @@ struct DrawnCode {
 };
 
 // Applies the field rules and the part order to a copy of `model`, lays out its bars and renders what the
-// screen shows.
-DrawnCode DrawCode(const CodeModel& model, const Globals& globals = StandardGlobals());
+// screen shows, for a screen of `screenPixelsPerPoint` device pixels to the point.
+DrawnCode DrawCode(const CodeModel& model, const Globals& globals = StandardGlobals(),
+                   double screenPixelsPerPoint = 1);
 
 // The document (DOS EPS with its preview) of a code drawn by DrawCode, saved at `when`.
 std::string DocumentBytes(const DrawnCode& code, const std::tm& when);

@@ -8,18 +8,37 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <stdexcept>
 
 namespace quillmark {
 
-ScreenCode RenderScreenCode(const CodeModel& model, const Globals& globals)
+namespace {
+
+// The rendering reduced to `pixelsPerPoint` pixels per point, its sides truncated. Divided first, so that at
+// one pixel per point the sides are exactly those of the document's preview.
+Picture ReduceRendering(const Rendering& rendering, const Globals& globals, double pixelsPerPoint)
 {
+    const BarGeometry& g = rendering.geometry;
+    const int width = std::max(TruncToInt32(g.width / globals.theIS * pixelsPerPoint), 0);
+    const int height = std::max(TruncToInt32(g.height / globals.theIS * pixelsPerPoint), 0);
+    return ReducePicture(*rendering.picture, width, height);
+}
+
+} // namespace
+
+ScreenCode RenderScreenCode(const CodeModel& model, const Globals& globals, double pixelsPerPoint)
+{
+    if (!(pixelsPerPoint > 0) || !std::isfinite(pixelsPerPoint))
+        throw std::invalid_argument("RenderScreenCode: the density must be a positive number");
+
     const Rendering rendering = DrawMain(model, globals, globals.theIS);
     ScreenCode screen;
+    screen.pixelsPerPoint = std::min(pixelsPerPoint, globals.theIS);
     if (rendering.picture) {
-        const BarGeometry& g = rendering.geometry;
-        const int width = std::max(TruncToInt32(g.width / globals.theIS), 0);
-        const int height = std::max(TruncToInt32(g.height / globals.theIS), 0);
-        screen.theSurfacePic = ReducePicture(*rendering.picture, width, height);
+        screen.theSurfacePic = ReduceRendering(rendering, globals, 1);
+        screen.screenPic = screen.pixelsPerPoint == 1 ? screen.theSurfacePic->copy()
+                                                      : ReduceRendering(rendering, globals, screen.pixelsPerPoint);
     }
     screen.widthPt = NarrowToFloat(rendering.theCodeWidthDisplay * globals.theConZ);
     screen.heightPt = NarrowToFloat(rendering.theCodeHeightDisplay * globals.theConZ);

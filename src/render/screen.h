@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-// What the code area shows: the code at one pixel per point, framed by corner marks and labelled in mm.
+// What the code area shows: the code at the screen's density, framed by corner marks and labelled in mm.
 namespace quillmark {
 
 struct CodeModel;
@@ -22,11 +22,17 @@ struct ScreenCode {
     // The code at one pixel per point, reduced from the rendering at theIS: what the screen shows and the
     // document's preview holds. None when nothing is drawn.
     std::optional<Picture> theSurfacePic;
+    // The code for the screen it is shown on, `pixelsPerPoint` device pixels to the point (a screen scaled by
+    // 2 has two), reduced from the same rendering. None when nothing is drawn.
+    std::optional<Picture> screenPic;
+    double pixelsPerPoint = 1;
 };
 
 // Renders `model` (its part order already applied) at theIS pixels per point and reduces that to one pixel
-// per point.
-ScreenCode RenderScreenCode(const CodeModel& model, const Globals& globals);
+// per point for theSurfacePic, and to `pixelsPerPoint` device pixels per point for the screen, or to theIS
+// when the screen asks for more: the rendering has no finer detail. Throws std::invalid_argument for a
+// density that is not a positive number.
+ScreenCode RenderScreenCode(const CodeModel& model, const Globals& globals, double pixelsPerPoint = 1);
 
 // The number rounded to two decimals, without a digit before the point below 1: 22.00, .50, .00.
 std::string FormatHundredths(double value);

@@ -4,7 +4,11 @@
 #include "model/picture.h"
 #include "ui/fonts.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QScrollBar>
+#include <QtMath>
 
 namespace quillmark {
 
@@ -12,21 +16,35 @@ namespace {
 
 constexpr int MARK_PX = 3;
 
+// Labels and their baselines' left ends.
+constexpr QPoint UNIT_LABEL_AT{3, 9};
+constexpr QPoint WIDTH_LABEL_AT{34, 9};
+constexpr QPoint HEIGHT_LABEL_AT{1, 32};
+
 // Truncation toward zero, as the frame's corners are placed.
-int Trunc(double v)
+double Trunc(double v)
 {
     return static_cast<int>(v);
 }
 
-void DrawCornerMarks(QPainter& painter, float widthPt, float heightPt)
+// The code's lower-right corner, where the right and the lower marks meet: the code's size after its
+// offset, truncated to the screen's pixels as the code's own picture is.
+QPointF FarCorner(const ScreenCode& frame, double pixelsPerPoint)
 {
-    const int left = CODE_LEFT;
-    const int top = CODE_TOP;
-    const int right = Trunc(CODE_LEFT + double(widthPt));
-    const int bottom = Trunc(CODE_TOP + double(heightPt));
-    // Each mark runs from the corner 3 pixels away from the code; both ends are drawn.
-    auto line = [&](int x1, int y1, int x2, int y2) {
-        painter.fillRect(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))),
+    return QPointF(Trunc((CODE_LEFT + double(frame.widthPt)) * pixelsPerPoint),
+                   Trunc((CODE_TOP + double(frame.heightPt)) * pixelsPerPoint)) /
+           pixelsPerPoint;
+}
+
+void DrawCornerMarks(QPainter& painter, const ScreenCode& frame, double pixelsPerPoint)
+{
+    const double left = CODE_LEFT;
+    const double top = CODE_TOP;
+    const double right = FarCorner(frame, pixelsPerPoint).x();
+    const double bottom = FarCorner(frame, pixelsPerPoint).y();
+    // Each mark runs from the corner 3 pixels away from the code, one pixel thick; both ends are drawn.
+    auto line = [&](double x1, double y1, double x2, double y2) {
+        painter.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(0, 0, 1, 1),
                          Qt::black);
     };
     line(left - MARK_PX, top, left, top);
@@ -41,38 +59,84 @@ void DrawCornerMarks(QPainter& painter, float widthPt, float heightPt)
 
 } // namespace
 
-CodeCanvas::CodeCanvas(QWidget* parent) : QWidget(parent)
+CodeCanvas::CodeCanvas(QWidget* parent) : QAbstractScrollArea(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CodeCanvas::showCode(const ScreenCode& frame, const Picture* surface)
+void CodeCanvas::showCode(const ScreenCode& frame, const Picture* code, double pixelsPerPoint)
 {
-    _frame = ScreenCode{frame.widthPt, frame.heightPt, frame.widthLabel, frame.heightLabel, std::nullopt};
-    if (surface) {
-        _codeRow = RowImage(*surface);
-        _codeSize = QSize(surface->width(), surface->height());
+    _frame = ScreenCode{frame.widthPt, frame.heightPt, frame.widthLabel, frame.heightLabel, {}, {}, 1};
+    _pixelsPerPoint = pixelsPerPoint;
+    if (code) {
+        _codeRow = RowImage(*code);
+        _codeSize = QSize(code->width(), code->height());
     } else {
         _codeRow = QImage();
         _codeSize = QSize();
     }
-    repaint();
+    updateScrollBars();
+    // The area shows or hides its scroll bars in a queued call after a range changes; made now, so that the
+    // drawing appears at once in its final place.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    viewport()->repaint();
+}
+
+QSize CodeCanvas::drawingSize() const
+{
+    if (!_frame) return {};
+    const QFontMetrics metrics(CodeLabelFont());
+    const QPointF corner = FarCorner(*_frame, _pixelsPerPoint);
+    // A margin as wide as a mark beyond the far marks, so that the last scroll position does not end on them.
+    const int width =
+        qMax(qCeil(corner.x()) + 2 * MARK_PX + 1,
+             WIDTH_LABEL_AT.x() + metrics.horizontalAdvance(QString::fromStdString(_frame->widthLabel)));
+    const int height = qCeil(corner.y()) + 2 * MARK_PX + 1;
+    return {width, height};
+}
+
+void CodeCanvas::updateScrollBars()
+{
+    const QSize needed = drawingSize();
+    const QSize shown = viewport()->size();
+    horizontalScrollBar()->setRange(0, qMax(0, needed.width() - shown.width()));
+    horizontalScrollBar()->setPageStep(shown.width());
+    verticalScrollBar()->setRange(0, qMax(0, needed.height() - shown.height()));
+    verticalScrollBar()->setPageStep(shown.height());
+}
+
+void CodeCanvas::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+bool CodeCanvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal && _frame && devicePixelRatioF() != _pixelsPerPoint)
+        emit densityChanged();
+    return QAbstractScrollArea::event(event);
 }
 
 void CodeCanvas::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), Qt::white);
     if (!_frame) return;
-    // Every row is the same, so the one row is stretched to the code's height, pixel for pixel.
-    if (!_codeRow.isNull()) painter.drawImage(QRect(QPoint(CODE_LEFT, CODE_TOP), _codeSize), _codeRow);
-    DrawCornerMarks(painter, _frame->widthPt, _frame->heightPt);
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    // Every row is the same, so the one row is stretched to the code's height, one picture pixel to one
+    // device pixel.
+    if (!_codeRow.isNull())
+        painter.drawImage(QRectF(QPointF(CODE_LEFT, CODE_TOP), QSizeF(_codeSize) / _pixelsPerPoint),
+                          _codeRow);
+    DrawCornerMarks(painter, *_frame, _pixelsPerPoint);
     painter.setPen(Qt::black);
     painter.setFont(CodeLabelFont());
-    painter.drawText(QPoint(3, 9), QStringLiteral("mm"));
-    painter.drawText(QPoint(34, 9), QString::fromStdString(_frame->widthLabel));
-    painter.drawText(QPoint(1, 32), QString::fromStdString(_frame->heightLabel));
+    painter.drawText(UNIT_LABEL_AT, QStringLiteral("mm"));
+    painter.drawText(WIDTH_LABEL_AT, QString::fromStdString(_frame->widthLabel));
+    painter.drawText(HEIGHT_LABEL_AT, QString::fromStdString(_frame->heightLabel));
 }
 
 } // namespace quillmark

@@ -2,37 +2,50 @@
 
 #include "render/screen.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
-#include <QWidget>
 
 #include <optional>
 
-// The code area: the code at one pixel per point with its top-left corner at (30, 20), framed by eight
-// corner marks and labelled in millimetres. It keeps the last drawing it was given and paints it again
-// whenever it is uncovered; before the first drawing it is blank.
+// The code area: the code at its size in points with its top-left corner at (30, 20), framed by eight corner
+// marks and labelled in millimetres, all drawn at the screen's density. It keeps the last drawing it was
+// given and paints it again whenever it is uncovered; before the first drawing it is blank. A drawing larger
+// than the area scrolls, the marks and labels with the code.
 namespace quillmark {
 
 class Picture;
 
-class CodeCanvas : public QWidget {
+class CodeCanvas : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
     explicit CodeCanvas(QWidget* parent = nullptr);
 
-    // Takes the frame of a drawing and the code as shown (none when the code has no width).
-    void showCode(const ScreenCode& frame, const Picture* surface);
+    // Takes the frame of a drawing and the code at `pixelsPerPoint` device pixels per point (none when the
+    // code has no width).
+    void showCode(const ScreenCode& frame, const Picture* code, double pixelsPerPoint = 1);
 
     // The frame of the last drawing (without its picture, which the canvas keeps as an image).
     const std::optional<ScreenCode>& frame() const { return _frame; }
 
+signals:
+    // The area moved to a screen of another density than its drawing's: the drawing is to be made again.
+    void densityChanged();
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The size the drawing needs, from the area's top-left corner to beyond its far marks and labels.
+    QSize drawingSize() const;
+    void updateScrollBars();
+
     std::optional<ScreenCode> _frame;
-    QImage _codeRow; // one row of the code: every row of a Pharmacode is the same
-    QSize _codeSize;
+    QImage _codeRow;            // one row of the code: every row of a Pharmacode is the same
+    QSize _codeSize;            // in device pixels
+    double _pixelsPerPoint = 1; // of the code and its frame
 };
 
 } // namespace quillmark

@@ -44,12 +44,13 @@ void EdgeLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     const int growth = qMax(0, rect.width() - _designSize.width());
+    const int downGrowth = qMax(0, rect.height() - _designSize.height());
     for (const Entry& entry : _entries) {
         QRect placed = entry.designRect.translated(rect.topLeft());
         if (entry.anchor == Anchor::Right)
             placed.translate(growth, 0);
         else if (entry.anchor == Anchor::Stretch)
-            placed.setWidth(placed.width() + growth);
+            placed.setSize(placed.size() + QSize(growth, downGrowth));
         // Straight to the widget: the design's sizes stand, whatever a widget's own size hints say.
         if (QWidget* widget = entry.item->widget())
             widget->setGeometry(placed);

@@ -5,8 +5,8 @@
 #include <QRect>
 
 // The main window's layout: every control at its place in a design of fixed size. When the area grows,
-// controls anchored to the right edge keep their distance from it and stretched controls widen with it;
-// nothing moves or grows vertically, and the area never becomes smaller than the design.
+// controls anchored to the right edge keep their distance from it and stretched controls grow with it in
+// both directions; nothing moves down, and the area never becomes smaller than the design.
 namespace quillmark {
 
 class EdgeLayout : public QLayout {

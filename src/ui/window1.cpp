@@ -84,6 +84,7 @@ QLineEdit* MakeField(const QString& name, QWidget* parent)
 Window1::Window1(const Globals& globals, QWidget* parent) : QMainWindow(parent), _globals(globals)
 {
     setWindowTitle(QStringLiteral("Quillmark"));
+    setAcceptDrops(true); // a document dropped on the window opens
     createControls();
     setPrompts(DialogPrompts(this));
     resize(sizeHint());
@@ -168,6 +169,7 @@ void Window1::createControls()
     _codeCanvas->setToolTip(
         QStringLiteral("Drag this area to your desktop to produce a 'Picture Clipping' of your barcode."));
     layout->addWidget(_codeCanvas, QRect(13, 226, 312, 144), Anchor::Stretch);
+    connect(_codeCanvas, &CodeCanvas::densityChanged, this, &Window1::DrawTheCode);
 
     _drawButton = new QPushButton(QStringLiteral("Draw"), content);
     _drawButton->setObjectName(QStringLiteral("DrawButton"));
@@ -299,10 +301,10 @@ void Window1::DrawTheCode()
 {
     // No field text can ask for a code the program cannot draw: dimensions are clamped, parts held to the
     // entry rule, and the fields show what is drawn.
-    _drawn = DrawCode(_model, _globals);
+    _drawn = DrawCode(_model, _globals, _codeCanvas->devicePixelRatioF());
     setModel(_drawn->model);
     const ScreenCode& screen = _drawn->screen;
-    _codeCanvas->showCode(screen, screen.theSurfacePic ? &*screen.theSurfacePic : nullptr);
+    _codeCanvas->showCode(screen, screen.screenPic ? &*screen.screenPic : nullptr, screen.pixelsPerPoint);
     emit codeDrawn();
 }
 

@@ -1,4 +1,4 @@
-// The main window's file commands: Open, Save As and Print.
+// The main window's file commands: Open, Save As and Print, and documents dropped on the window.
 
 #include "ui/window1.h"
 
@@ -8,6 +8,8 @@
 #include "model/assembly.h"
 #include "model/globals.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
 
@@ -27,6 +29,23 @@ std::tm LocalTimeNow()
     return local;
 }
 
+// The file a drag brings to be opened: the first local file among its URLs, or none.
+QString DraggedFile(const QMimeData* data)
+{
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) return url.toLocalFile();
+    return {};
+}
+
+// A drop copies: a file manager must never take a move as done and remove the document.
+bool TakeAsCopy(QDropEvent* event)
+{
+    if (!(event->possibleActions() & Qt::CopyAction)) return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
 } // namespace
 
 bool Window1::loadFile(const QString& path)
@@ -40,6 +59,22 @@ bool Window1::loadFile(const QString& path)
     DrawTheCode();
     if (!result.changes.isEmpty()) showAlert(result.changes);
     return true;
+}
+
+void Window1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DraggedFile(event->mimeData()).isEmpty()) TakeAsCopy(event);
+}
+
+void Window1::dropEvent(QDropEvent* event)
+{
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    // Read as Open reads it: a file that is not a document is refused with the reader's message.
+    if (loadFile(path))
+        TakeAsCopy(event);
+    else
+        event->ignore();
 }
 
 void Window1::open()

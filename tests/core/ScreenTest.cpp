@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 using namespace quillmark;
@@ -111,6 +114,74 @@ TEST(ScreenTest, DrawingAppliesThePartOrder)
 
     code.model.parts = {"3", "", "5", "6", "7"};
     EXPECT_EQ(DrawCode(code.model, code.globals).model.parts, (std::array<std::string, PART_COUNT>{"3"}));
+}
+
+TEST(ScreenTest, DrawingAtTheScreensDensity)
+{
+    struct Case {
+        double density;
+        int width; // the code's 311.81 x 141.73 pixels at 5 per point, times density / 5, truncated
+        int height;
+        double used;
+    };
+    const Case cases[] = {
+        {1, 62, 28, 1},     {2, 124, 56, 2},  {1.5, 93, 42, 1.5},
+        {0.5, 31, 14, 0.5}, {8, 311, 141, 5}, // finer than the rendering: the rendering itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.density);
+        Code code = StartUp({"3"});
+        const ScreenCode drawing = RenderScreenCode(code.model, code.globals, c.density);
+        EXPECT_EQ(drawing.pixelsPerPoint, c.used);
+        ASSERT_TRUE(drawing.screenPic);
+        EXPECT_EQ(drawing.screenPic->width(), c.width);
+        EXPECT_EQ(drawing.screenPic->height(), c.height);
+        // The frame and the document's preview are those of any screen.
+        EXPECT_EQ(drawing.widthLabel, "22.00");
+        EXPECT_NEAR(drawing.widthPt, 62.362f, 0.001);
+        ASSERT_TRUE(drawing.theSurfacePic);
+        EXPECT_EQ(drawing.theSurfacePic->width(), 62);
+        EXPECT_EQ(drawing.theSurfacePic->height(), 28);
+    }
+}
+
+TEST(ScreenTest, DoubleDensityGivesEachBarColumnsOfItsOwnColour)
+{
+    Code code = StartUp({"3"});
+    code.model.colours[0] = {255, 0, 0};
+    const Pixel red = Pixel::FromRgb({255, 0, 0});
+    const ScreenCode drawing = RenderScreenCode(code.model, code.globals, 2);
+    ASSERT_TRUE(drawing.screenPic && drawing.theSurfacePic);
+    const Picture& screen = *drawing.screenPic;
+    // The bars lie at 141-148 and 162-169 of the 311 rendered pixels; a screen pixel covers 311 / 124 of
+    // them, so each bar has two screen pixels all its own, where one point per pixel has none. Pixel 59
+    // holds a hundredth of a red pixel and stays white.
+    for (int x : {57, 58, 65, 66})
+        EXPECT_EQ(screen.pixel(x, 0), red) << x;
+    for (int x : {56, 64, 67}) {
+        EXPECT_NE(screen.pixel(x, 0), red) << x;
+        EXPECT_NE(screen.pixel(x, 0), WHITE_PIXEL) << x;
+    }
+    for (int x : {55, 59, 63, 68})
+        EXPECT_EQ(screen.pixel(x, 0), WHITE_PIXEL) << x;
+    for (int x : {28, 29})
+        EXPECT_NE(drawing.theSurfacePic->pixel(x, 0), red) << x;
+}
+
+TEST(ScreenTest, DrawingRefusesADensityThatIsNoNumber)
+{
+    for (double density : {0.0, -2.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        Code code = StartUp({"3"});
+        EXPECT_THROW(RenderScreenCode(code.model, code.globals, density), std::invalid_argument)
+            << density;
+    }
+}
+
+TEST(ScreenTest, DrawingWithNothingToDraw)
+{
+    const ScreenCode drawing = RenderScreenCode(CodeModel{}, StandardGlobals(), 2);
+    EXPECT_FALSE(drawing.screenPic);
+    EXPECT_EQ(drawing.widthLabel, ".00");
 }
 
 TEST(ScreenTest, FormatHundredths)

@@ -1,7 +1,8 @@
-// Makes the README's picture of the main window: starts the program as usual, types a three-part code in
-// three colours as a user would, draws it and saves what the screen shows.
+// Makes the README's pictures of the main window: starts the program as usual, types a three-part code in
+// three colours as a user would, draws it and saves what the screen shows, at the screen's own pixels.
 //
 //   xvfb-run -s "-screen 0 800x600x24" main_window_screenshot docs/main-window.png
+//   xvfb-run -s "-screen 0 1200x1000x24" env QT_SCALE_FACTOR=2 main_window_screenshot docs/main-window-2x.png
 
 #include "app/app.h"
 #include "ui/prompts.h"

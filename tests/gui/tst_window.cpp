@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,6 +61,7 @@ private slots:
     void displayWithoutPartsShowsTheQuietZones();
     void codeAreaKeepsItsDrawing();
     void clickInCodeAreaDoesNothing();
+    void codeLargerThanTheAreaScrolls();
 
 private:
     std::unique_ptr<WindowFixture> _f;
@@ -140,8 +142,8 @@ void TestWindow::widerWindowMovesTheRightColumn()
     QCOMPARE(_f->child("MarginLower")->geometry(), QRect(408, 159, 16, 16));
     QCOMPARE(_f->child("DrawButton")->geometry(), QRect(361, 191, 60, 20));
     QCOMPARE(_f->child("GuardBarTitle")->geometry(), QRect(234, 116, 86, 16));
-    QCOMPARE(_f->child("CodeCanvas")->geometry(), QRect(13, 226, 412, 144));
-    // The left column stays, and nothing moves down with the taller window.
+    // The code area grows in both directions; the left column stays, and nothing moves down.
+    QCOMPARE(_f->child("CodeCanvas")->geometry(), QRect(13, 226, 412, 194));
     QCOMPARE(_f->child("DataEntry1")->geometry(), QRect(51, 41, 55, 22));
     QCOMPARE(_f->child("Canvas3")->geometry(), QRect(110, 95, 22, 22));
     QVERIFY(drawn.count() >= 1); // a resize redraws the code
@@ -664,6 +666,46 @@ void TestWindow::clickInCodeAreaDoesNothing()
     QTest::mouseClick(_f->child("CodeCanvas"), Qt::LeftButton, {}, QPoint(50, 30));
     QCOMPARE(drawn.count(), 0);
     QCOMPARE(_f->window->model(), model);
+}
+
+void TestWindow::codeLargerThanTheAreaScrolls()
+{
+    // 202.50 x 100.00 mm: 574 x 283 points, far beyond the area's 312 x 144 pixels.
+    _f->field("MagText")->setText(QStringLiteral("500"));
+    _f->field("HeightText")->setText(QStringLiteral("100"));
+    _f->typeAndDraw(1, QStringLiteral("65534"));
+    auto* canvas = _f->child<CodeCanvas>("CodeCanvas");
+    QCOMPARE(canvas->frame()->widthLabel, std::string("202.50"));
+    QScrollBar* across = canvas->horizontalScrollBar();
+    QScrollBar* down = canvas->verticalScrollBar();
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
+
+    // At the start, the area shows the code's upper-left corner with its marks and labels as ever.
+    const QImage start = canvas->grab().toImage();
+    QVERIFY(IsBlack(start, 27, 20) && IsBlack(start, 30, 17));
+    QVERIFY(
+        SameRegion(start, ExpectedLabel(start.size(), {3, 9}, QStringLiteral("mm")), QRect(0, 0, 27, 12)));
+
+    // Scrolled to the end, the lower-right corner stands a mark and a margin of the mark's length inside the
+    // shown part, with its two marks, and the code's last row above it.
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    const QImage end = canvas->viewport()->grab().toImage();
+    const QPoint corner(end.width() - 7, end.height() - 7);
+    for (QPoint p : {corner, corner + QPoint(3, 0), corner + QPoint(0, 3)})
+        QVERIFY2(IsBlack(end, p.x(), p.y()), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    for (QPoint p :
+         {corner + QPoint(4, 0), corner + QPoint(0, 4), corner + QPoint(1, 1), corner - QPoint(0, 2)})
+        QVERIFY2(IsWhite(end, p.x(), p.y()), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    bool barInLastRow = false;
+    for (int x = 0; x < corner.x() && !barInLastRow; ++x)
+        barInLastRow = qGray(end.pixel(x, corner.y() - 1)) < 128;
+    QVERIFY(barInLastRow);
+
+    // A window tall enough for the whole code needs no scrolling down.
+    _f->window->resize(_f->window->width(), _f->window->height() + 200);
+    QTRY_VERIFY(!down->isVisible());
+    QVERIFY(across->isVisible());
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,0 +1,55 @@
+#include "app/command_line.h"
+
+#include "model/version.h"
+
+#include <QUrl>
+
+#include <string_view>
+
+namespace quillmark {
+
+namespace {
+
+constexpr std::string_view USAGE =
+    "Usage: quillmark [OPTION]... [DOCUMENT]\n"
+    "Makes Pharmacode barcodes as print-ready artwork. Opens DOCUMENT, a DOS EPS\n"
+    "document saved by Quillmark, in the main window.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "The options every Qt program takes, such as -style, are taken too.\n";
+
+} // namespace
+
+std::optional<std::string> TerminalAnswer(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        if (argument == "--version" || argument == "-v") return "quillmark " + std::string(VERSION) + "\n";
+        if (argument == "--help" || argument == "-h") return std::string(USAGE);
+    }
+    return std::nullopt;
+}
+
+CommandLine ReadCommandLine(const QStringList& arguments)
+{
+    CommandLine line;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(QLatin1Char('-'))) {
+            line.unknownOptions << argument;
+        } else if (argument.startsWith(QLatin1String("file://"))) {
+            line.documents << QUrl(argument).toLocalFile();
+        } else {
+            line.documents << argument;
+        }
+    }
+    return line;
+}
+
+} // namespace quillmark

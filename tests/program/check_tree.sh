@@ -1,0 +1,42 @@
+#!/bin/sh
+# Checks an installed Quillmark under PREFIX (ROOT/usr, in an unpacked package or an install root): every
+# file at its standard place, each checked by the desktop's own validators and readers, and the program
+# answering --version without a display.
+#   check_tree.sh PREFIX APP_ID VERSION
+set -eu
+prefix=$1 id=$2 version=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+share=$prefix/share
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+for file in "$prefix/bin/quillmark" "$desktop" "$metainfo" "$share/icons/hicolor/scalable/apps/$id.svg" \
+    "$share/man/man1/quillmark.1.gz"; do
+    [ -f "$file" ] || fail "missing $file"
+done
+[ -x "$prefix/bin/quillmark" ] || fail "quillmark is not executable"
+
+for size in 16 22 24 32 48 64 128 256 512; do
+    png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+    file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
+done
+file -b "$share/icons/hicolor/scalable/apps/$id.svg" | grep -q "SVG" || fail "the scalable icon is no SVG"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx 'Exec=quillmark %F' "$desktop" || fail "Exec"
+grep -qx 'MimeType=image/x-eps;application/postscript;' "$desktop" || fail "MimeType"
+grep -qx "Icon=$id" "$desktop" || fail "Icon"
+
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+appstreamcli validate-tree --no-net "$(dirname "$prefix")" || fail "appstreamcli validate-tree"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "release $version"
+
+# The manual page reads without a warning from man's own formatter.
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$share/man/man1/quillmark.1.gz" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man: $warnings"
+
+# No display: the answer must come before the application starts.
+answer=$(DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM=xcb "$prefix/bin/quillmark" --version) || fail "--version"
+[ "$answer" = "quillmark $version" ] || fail "--version says: $answer"
+echo "$prefix: every file in place and valid"
