@@ -16,7 +16,8 @@ namespace {
 constexpr int SIGN_PX = 20;
 constexpr int ICON_PX = 16;
 constexpr int TEXT_LEFT = SIGN_PX + 4;
-constexpr int LIST_WIDTH_PX = 360;
+constexpr int MIN_LIST_WIDTH_PX = 240;
+constexpr int LIST_MARGIN_PX = 6;
 
 QString Bulleted(const QStringList& messages)
 {
@@ -78,17 +79,21 @@ void ReadabilityLine::showMessages()
     list->setObjectName(QStringLiteral("ReadabilityMessages"));
     list->setAttribute(Qt::WA_DeleteOnClose);
     list->setFrameShape(QFrame::Box);
+    list->setFocusPolicy(Qt::StrongFocus);
     list->setAccessibleName(QStringLiteral("Readability warnings"));
+    list->setAccessibleDescription(Bulleted(_messages));
     _list = list;
     auto* layout = new QVBoxLayout(list);
+    layout->setContentsMargins(LIST_MARGIN_PX, LIST_MARGIN_PX, LIST_MARGIN_PX, LIST_MARGIN_PX);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* text = new QLabel(Bulleted(_messages), list);
     text->setObjectName(QStringLiteral("ReadabilityMessagesText"));
     text->setWordWrap(true);
-    text->setFixedWidth(LIST_WIDTH_PX);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setFocusPolicy(Qt::StrongFocus);
+    // As wide as the line, over which it opens.
+    text->setFixedWidth(qMax(width(), MIN_LIST_WIDTH_PX) - 2 * (LIST_MARGIN_PX + list->frameWidth()));
     layout->addWidget(text);
-    _list->adjustSize();
+    layout->activate();
 
     // Over the code area, its bottom on the line, and kept on the screen.
     QPoint topLeft = mapToGlobal(QPoint(0, 0)) - QPoint(0, _list->height());
@@ -100,7 +105,7 @@ void ReadabilityLine::showMessages()
     }
     _list->move(topLeft);
     _list->show();
-    text->setFocus();
+    _list->setFocus();
 }
 
 void ReadabilityLine::resizeEvent(QResizeEvent* event)
