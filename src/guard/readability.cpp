@@ -4,6 +4,7 @@
 #include "model/bar_geometry.h"
 #include "model/code_model.h"
 #include "model/globals.h"
+#include "model/numbers.h"
 #include "model/picture.h"
 #include "render/draw_main.h"
 
@@ -41,6 +42,8 @@ std::string PartsNoun(const std::vector<int>& parts)
 {
     return (parts.size() == 1 ? "part " : "parts ") + PartNumbers(parts);
 }
+
+const std::string MIN_BARS = std::to_string(READER_LIMITS.minBars);
 
 // How a message names the code an ink reader reads.
 std::string Subject(const ReadabilityReport& report, const InkReading& ink)
@@ -92,12 +95,14 @@ void CheckBarCounts(ReadabilityReport& report)
         const std::string subject = Subject(report, ink);
         if (count == 1)
             report.findings.push_back({Rule::TooFewBars, ink.parts,
-                                       subject + " is a single bar, which no reader decodes: readers' guides "
-                                                 "ask for at least 3 bars."});
+                                       subject +
+                                           " is a single bar, which no reader decodes: readers' guides "
+                                           "ask for at least " +
+                                           MIN_BARS + " bars."});
         else if (count < READER_LIMITS.minBars)
             report.findings.push_back({Rule::TooFewBars, ink.parts,
                                        subject + " has only " + std::to_string(count) +
-                                           " bars: readers' guides ask for at least 3."});
+                                           " bars: readers' guides ask for at least " + MIN_BARS + "."});
         const bool allNarrow = reading.pattern.find('W') == std::string::npos;
         const bool allWide = reading.pattern.find('N') == std::string::npos;
         if (count >= 2 && (allNarrow || allWide)) {
@@ -110,8 +115,9 @@ void CheckBarCounts(ReadabilityReport& report)
         if (count > READER_LIMITS.maxBars)
             report.findings.push_back({Rule::TooManyBars, ink.parts,
                                        subject + " has " + std::to_string(count) +
-                                           " bars: a one-track reader decodes at most 16 (values up to "
-                                           "131070)."});
+                                           " bars: a one-track reader decodes at most " +
+                                           std::to_string(READER_LIMITS.maxBars) + " (values up to " +
+                                           std::to_string(READER_LIMITS.maxValue) + ")."});
     }
 }
 
@@ -131,10 +137,10 @@ void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry, con
         if (leftMm < minQuiet) where = Hundredths(leftMm) + " mm on the left";
         if (rightMm < minQuiet)
             where += (where.empty() ? "" : " and ") + Hundredths(rightMm) + " mm on the right";
-        report.findings.push_back(
-            {Rule::QuietZone,
-             {},
-             "The quiet zone is " + where + ": readers need at least 6 mm on each side."});
+        report.findings.push_back({Rule::QuietZone,
+                                   {},
+                                   "The quiet zone is " + where + ": readers need at least " +
+                                       NumberToText(READER_LIMITS.minQuietZoneMm) + " mm on each side."});
     }
 
     const double heightMm = mm(geometry.height);
@@ -142,7 +148,8 @@ void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry, con
         report.findings.push_back({Rule::BarHeight,
                                    {},
                                    "The bars are " + Hundredths(heightMm) +
-                                       " mm high: readers need at least 6 mm (8 mm is standard)."});
+                                       " mm high: readers need at least " +
+                                       NumberToText(READER_LIMITS.minHeightMm) + " mm (8 mm is standard)."});
 
     auto checkWidth = [&](Rule rule, const char* what, double widthMm, RangeMm range) {
         if (widthMm >= range.low - EPSILON_MM && widthMm <= range.high + EPSILON_MM) return;
@@ -183,8 +190,8 @@ void CheckColours(ReadabilityReport& report, const CodeModel& model, const std::
             report.findings.push_back(
                 {Rule::RedLightContrast, parts[k],
                  "The colour of " + PartsNoun(parts[k]) + " has too little contrast in red light (" +
-                     Hundredths(contrast) +
-                     ", readers need 0.50): most readers light the code in red, and red, orange and yellow "
+                     Hundredths(contrast) + ", readers need " + Hundredths(READER_LIMITS.minPrintContrast) +
+                     "): most readers light the code in red, and red, orange and yellow "
                      "bars look like the paper to them."});
     }
 
