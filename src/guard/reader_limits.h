@@ -34,7 +34,7 @@ inline constexpr ReaderLimits READER_LIMITS{
     .maxValue = 131070,
     // "From 6 mm depending on context": the readers' guide, section 2.2, as Zint's source cites it.
     .minQuietZoneMm = 6,
-    // 8 mm is the standard height; a reader maker's specification sheet recommends no less than 6 mm.
+    // 8 mm is the standard height; a reader maker's data sheet recommends no less than 6 mm.
     .minHeightMm = 6,
     // One reader vendor's published tolerances, in inches: thin bar 0.016 to 0.028, thick bar 0.051 to 0.1,
     // space 0.035 to 0.1. Typical, not normative.
