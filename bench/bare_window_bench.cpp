@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.resize(340, 390);
+    window.resize(340, 410);
     if (QApplication::arguments().contains(QStringLiteral("--label")))
         (new QLabel(QStringLiteral("Pharmacode"), &window))->move(13, 13);
     quillmark::ReportFirstPaint(&window);

@@ -1,8 +1,9 @@
-// The costs that matter to a user: redrawing the screen after each change, and saving. Both are measured on
-// the widest code the limits allow, against a plain copy of the bytes they produce, and the run ends with
-// those ratios.
+// The costs that matter to a user: redrawing the screen after each change, checking its readability, and
+// saving. They are measured on the widest code the limits allow, against a plain copy of the bytes they
+// produce or, for the check, against the drawing, and the run ends with those ratios.
 
 #include "TestSupport.h"
+#include "guard/readability.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/globals.h"
@@ -179,6 +180,29 @@ void BM_MemcpyScreenPicture(benchmark::State& state)
 }
 BENCHMARK(BM_MemcpyScreenPicture)->Unit(benchmark::kMicrosecond);
 
+// The readability check of a code already drawn, as the window makes it after every drawing: the rendering
+// behind the screen made again, every bar read for a reader of every ink and for each of the five inks,
+// and the rules. It must never make a redraw feel slower: it is measured against the drawing.
+void BM_CheckReadability(benchmark::State& state)
+{
+    const DrawnCode drawn = DrawCode(WidestCode().model);
+    const Globals& globals = StandardGlobals();
+    const std::size_t extraBytes = PeakExtraBytes([&] {
+        const ReadabilityReport report = CheckReadability(drawn.model, globals);
+        benchmark::DoNotOptimize(report.findings.data());
+    });
+    std::size_t findings = 0;
+    for (auto _ : state) {
+        const ReadabilityReport report = CheckReadability(drawn.model, globals);
+        findings = report.findings.size();
+        benchmark::DoNotOptimize(report.findings.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["findings"] = static_cast<double>(findings);
+    state.counters["extraBytes"] = static_cast<double>(extraBytes);
+}
+BENCHMARK(BM_CheckReadability)->Unit(benchmark::kMicrosecond);
+
 // Writing the document of a code already drawn, as Save As does after its drawing.
 void BM_PS_Standard(benchmark::State& state)
 {
@@ -225,6 +249,7 @@ public:
         ConsoleReporter::Finalize();
         PrintRatio("BM_DrawMainAndReduce", "BM_MemcpyScreenPicture", 10);
         PrintRatio("BM_PS_Standard", "BM_MemcpyDocument", 5);
+        PrintRatio("BM_CheckReadability", "BM_DrawMainAndReduce", 2);
     }
 
 private:

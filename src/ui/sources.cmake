@@ -6,6 +6,7 @@ set(QUILLMARK_UI_SOURCES
     ui/arrow_button.cpp ui/arrow_button.h
     ui/colour_swatch.cpp ui/colour_swatch.h
     ui/code_canvas.cpp ui/code_canvas.h
+    ui/readability_line.cpp ui/readability_line.h
     ui/alert_window.cpp ui/alert_window.h
     ui/about_window.cpp ui/about_window.h
     ui/prompts.cpp ui/prompts.h

@@ -1,5 +1,6 @@
 #include "ui/window1.h"
 
+#include "guard/readability.h"
 #include "model/assembly.h"
 #include "model/globals.h"
 #include "model/pharmacode.h"
@@ -9,6 +10,7 @@
 #include "ui/colour_swatch.h"
 #include "ui/edge_layout.h"
 #include "ui/fonts.h"
+#include "ui/readability_line.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,12 +18,14 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace quillmark {
 
 namespace {
 
-constexpr QSize DESIGN_SIZE{340, 390};
+// The design of 340 x 390, and 20 pixels more for the readability line below the code area.
+constexpr QSize DESIGN_SIZE{340, 410};
 
 const QString DISABLED_PART_HELP =
     QStringLiteral("To enable this part, enter some data in the previous part and click 'Draw\".");
@@ -171,6 +175,10 @@ void Window1::createControls()
     layout->addWidget(_codeCanvas, QRect(13, 226, 312, 144), Anchor::Stretch);
     connect(_codeCanvas, &CodeCanvas::densityChanged, this, &Window1::DrawTheCode);
 
+    _readabilityLine = new ReadabilityLine(content);
+    _readabilityLine->setObjectName(QStringLiteral("ReadabilityLine"));
+    layout->addWidget(_readabilityLine, QRect(13, 374, 312, 20), Anchor::Stretch);
+
     _drawButton = new QPushButton(QStringLiteral("Draw"), content);
     _drawButton->setObjectName(QStringLiteral("DrawButton"));
     _drawButton->setDefault(true);
@@ -190,6 +198,7 @@ void Window1::createControls()
         setTabOrder(previous, field);
         previous = field;
     }
+    setTabOrder(previous, _readabilityLine->sign()); // the warning sign, while it shows
 
     setCentralWidget(content);
 }
@@ -305,6 +314,7 @@ void Window1::DrawTheCode()
     setModel(_drawn->model);
     const ScreenCode& screen = _drawn->screen;
     _codeCanvas->showCode(screen, screen.screenPic ? &*screen.screenPic : nullptr, screen.pixelsPerPoint);
+    _readabilityLine->showReport(CheckReadability(_drawn->model, _globals));
     emit codeDrawn();
 }
 

@@ -17,8 +17,9 @@ class QPrinter;
 class QPushButton;
 
 // The main window, on which the whole job is done: five parts with their colour swatches, the four
-// dimensions with their spinner arrows, "Draw", and the code area. The fields mirror one code model; every
-// command applies the field rules to it, lets the core compute, and shows the result.
+// dimensions with their spinner arrows, "Draw", the code area and, below it, what a reader decodes. The
+// fields mirror one code model; every command applies the field rules to it, lets the core compute, and
+// shows the result.
 namespace quillmark {
 
 struct Globals;
@@ -26,6 +27,7 @@ class AlertWindow;
 class ArrowButton;
 class CodeCanvas;
 class ColourSwatch;
+class ReadabilityLine;
 
 class Window1 : public QMainWindow {
     Q_OBJECT
@@ -94,6 +96,7 @@ private:
     std::array<QLineEdit*, DIMENSIONS.size()> _dimensionFields{};
     QPushButton* _drawButton = nullptr;
     CodeCanvas* _codeCanvas = nullptr;
+    ReadabilityLine* _readabilityLine = nullptr;
     QPointer<AlertWindow> _alert;
 };
 

@@ -2,6 +2,7 @@
 // tiffinfo reads the preview, epstool takes the DOS EPS file apart.
 #include "TestSupport.h"
 #include "eps/procedures.h"
+#include "guard/readability.h"
 #include "model/numbers.h"
 #include "model/pharmacode.h"
 #include "preview/dos_eps.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -355,5 +357,50 @@ TEST_F(ReadersTest, EpstoolTakesTheFileApart)
             RunCommand("epstool --extract-preview " + Quoted(saved.path) + " " + Quoted(preview));
         ASSERT_EQ(extractPreview.status, 0) << extractPreview.output;
         EXPECT_TRUE(ReadFile(preview) == sections->tiff);
+    }
+}
+
+// What the document prints, as Ghostscript draws it at 720 dpi, reads as the readability check says: for
+// a reader of every ink and for a reader of each ink.
+TEST_F(ReadersTest, ThePrintedCodeReadsAsTheCheckSays)
+{
+    if (!HaveProgram("gs")) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+
+    for (const DocumentCase& c : DOCUMENTS) {
+        SCOPED_TRACE(c.name);
+        const Saved saved = Save(c);
+        const std::filesystem::path pam = _dir / (std::string(c.name) + ".pam");
+        const CommandResult gs = RunCommand(
+            "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pamcmyk32 -r" + std::to_string(DPI) +
+            " -sOutputFile=" + Quoted(pam) + " -c '0 0 .setfilladjust2' -f " + Quoted(saved.path));
+        ASSERT_EQ(gs.status, 0) << gs.output;
+        const auto raster = ReadPam(ReadFile(pam));
+        ASSERT_TRUE(raster);
+
+        // The printed row as a picture: each ink Ghostscript paints gets a pixel colour of its own.
+        std::vector<Cmyk> inks;
+        Picture printed(raster->width, 1);
+        for (const DeviceBar& bar : BarsOnRow(*raster, raster->height / 2)) {
+            auto ink =
+                std::find_if(inks.begin(), inks.end(), [&bar](const Cmyk& i) { return SameInk(i, bar.ink); });
+            if (ink == inks.end()) ink = inks.insert(inks.end(), bar.ink);
+            printed.fillColumns(static_cast<std::int64_t>(bar.left), static_cast<std::int64_t>(bar.width),
+                                Pixel{static_cast<std::uint16_t>(ink - inks.begin())});
+        }
+        const double pixelsPerMm = DPI / 25.4;
+
+        const ReadabilityReport report = CheckReadability(saved.model, saved.globals);
+        EXPECT_EQ(Describe(ReadPicture(printed, {}, pixelsPerMm)), Describe(report.whole));
+        ASSERT_FALSE(report.inks.empty());
+        for (const InkReading& reading : report.inks) {
+            auto device = [](float percent) { return static_cast<int>(std::lround(percent * 2.55)); };
+            const Cmyk expected{device(reading.ink.cyan), device(reading.ink.magenta),
+                                device(reading.ink.yellow), device(reading.ink.black)};
+            const auto ink = std::find_if(inks.begin(), inks.end(),
+                                          [&expected](const Cmyk& i) { return SameInk(i, expected); });
+            ASSERT_NE(ink, inks.end());
+            const Pixel seen[] = {Pixel{static_cast<std::uint16_t>(ink - inks.begin())}};
+            EXPECT_EQ(Describe(ReadPicture(printed, seen, pixelsPerMm)), Describe(reading.reading));
+        }
     }
 }

@@ -108,6 +108,7 @@ void TestWindow::controlsStandAtTheirPlaces_data()
     row("GuardBarScale", 276, 116, 26, 16);
     row("MarginScale", 276, 152, 26, 16);
     row("CodeCanvas", 13, 226, 312, 144);
+    row("ReadabilityLine", 13, 374, 312, 20);
     row("DrawButton", 261, 191, 60, 20);
     row("MagRaise", 308, 36, 16, 16);
     row("MagLower", 308, 51, 16, 16);
@@ -133,7 +134,7 @@ void TestWindow::controlsStandAtTheirPlaces()
 void TestWindow::widerWindowMovesTheRightColumn()
 {
     QWidget* content = _f->window->centralWidget();
-    QCOMPARE(content->size(), QSize(340, 390));
+    QCOMPARE(content->size(), QSize(340, 410));
     QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
 
     _f->window->resize(_f->window->width() + 100, _f->window->height() + 50);
@@ -155,7 +156,7 @@ void TestWindow::windowKeepsItsMinimumSize()
     _f->window->resize(100, 100);
     QCoreApplication::processEvents();
     QVERIFY(content->width() >= 340);
-    QVERIFY(content->height() >= 390);
+    QVERIFY(content->height() >= 410);
     QVERIFY(_f->window->minimumSizeHint().width() >= 340);
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/picture.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// A one-track Pharmacode reader: it finds the bars, classes each narrow or wide by its width alone, and
+// reads them from the right, bar i worth 2^i when narrow and 2^(i+1) when wide. It reads what was drawn,
+// from a picture's row or from the bar layout that the document writes, never the parts' numbers.
+namespace quillmark {
+
+struct BarGeometry;
+struct CodeModel;
+struct Globals;
+
+enum class ReadOutcome {
+    Reads,       // 2 to 16 bars: a value from 3 to 131070
+    NoBars,      // nothing the reader sees
+    SingleBar,   // 1 or 2, below the smallest value a reader decodes
+    TooManyBars, // more than 16 bars, which is a value above 131070
+};
+
+struct Reading {
+    ReadOutcome outcome = ReadOutcome::NoBars;
+    std::string pattern;                // "N" narrow, "W" wide, leftmost bar first
+    std::optional<std::uint64_t> value; // the sum of the bars; none for more than 63 bars
+    bool oneWidth = false;              // all bars alike: classed against the widths readers expect
+
+    int barCount() const { return static_cast<int>(pattern.size()); }
+    friend bool operator==(const Reading&, const Reading&) = default;
+};
+
+// "NWN = 9", "NN = 3 (one width)", for messages of tests and tools.
+std::string Describe(const Reading& reading);
+
+// Classes bar widths, given left to right, and reads them. `unitsPerMm` turns a width into millimetres; it
+// matters only when the bars have one width.
+Reading ReadWidths(std::span<const double> widths, double unitsPerMm);
+
+// A run of pixels of one colour other than white.
+struct ColourRun {
+    std::int64_t left = 0;
+    std::int64_t width = 0;
+    Pixel colour;
+};
+
+// The runs of a row, left to right.
+std::vector<ColourRun> ColourRuns(std::span<const Pixel> row);
+
+// The pixel colours a reader takes for bars. Empty: every colour but white, a reader that sees every ink.
+using SeenColours = std::span<const Pixel>;
+
+// Reads the runs a reader seeing `seen` finds; runs that touch are one bar to it.
+Reading ReadRuns(std::span<const ColourRun> runs, SeenColours seen, double pixelsPerMm);
+
+// Reads the row of a picture drawn at `pixelsPerMm`.
+Reading ReadPicture(const Picture& picture, SeenColours seen, double pixelsPerMm);
+
+// Reads the bars of `geometry` as DrawMain paints them in `model`'s colours: what the picture of the same
+// geometry reads, without drawing it.
+Reading ReadGeometry(const CodeModel& model, const BarGeometry& geometry, SeenColours seen,
+                     const Globals& globals);
+
+// Units of `geometry` (and pixels of its rendering) per millimetre.
+double UnitsPerMm(const BarGeometry& geometry, const Globals& globals);
+
+} // namespace quillmark

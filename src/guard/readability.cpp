@@ -1,0 +1,309 @@
+#include "guard/readability.h"
+
+#include "guard/reader_limits.h"
+#include "model/bar_geometry.h"
+#include "model/code_model.h"
+#include "model/globals.h"
+#include "model/numbers.h"
+#include "model/picture.h"
+#include "render/draw_main.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace quillmark {
+
+namespace {
+
+// Lengths are set to the micrometre at the finest; a length within half of one of a limit meets it.
+constexpr double EPSILON_MM = 0.0005;
+
+std::string Hundredths(double value)
+{
+    std::array<char, 64> buffer;
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
+    return error == std::errc{} ? std::string(buffer.data(), end) : std::string("?");
+}
+
+// "1", "1 and 2", "1, 2 and 3", counting parts from 1.
+std::string PartNumbers(const std::vector<int>& parts)
+{
+    std::string text;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) text += k + 1 == parts.size() ? " and " : ", ";
+        text += std::to_string(parts[k] + 1);
+    }
+    return text;
+}
+
+std::string PartsNoun(const std::vector<int>& parts)
+{
+    return (parts.size() == 1 ? "part " : "parts ") + PartNumbers(parts);
+}
+
+const std::string MIN_BARS = std::to_string(READER_LIMITS.minBars);
+
+// How a message names the code an ink reader reads.
+std::string Subject(const ReadabilityReport& report, const InkReading& ink)
+{
+    if (report.inks.size() == 1) return "The code";
+    if (ink.parts.size() == 1) return "Part " + PartNumbers(ink.parts) + "'s code";
+    return "The code of " + PartsNoun(ink.parts);
+}
+
+double LengthMm(double length, const BarGeometry& geometry, const Globals& globals)
+{
+    return length / geometry.scale * double{globals.theConA};
+}
+
+struct InkGroup {
+    InkReading reading;
+    std::vector<Rgb> colours;  // as the user picked them
+    std::vector<Pixel> pixels; // as they are drawn
+};
+
+std::vector<InkGroup> InkGroups(const CodeModel& model, const BarGeometry& geometry)
+{
+    std::vector<InkGroup> groups;
+    for (const PartRun& run : geometry.parts) {
+        const Rgb colour = model.colours[static_cast<std::size_t>(run.part)];
+        const Ink ink = InkOf(colour);
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&ink](const InkGroup& g) { return g.reading.ink == ink; });
+        if (group == groups.end())
+            group = groups.insert(
+                groups.end(),
+                InkGroup{.reading = {.ink = ink, .parts = {}, .reading = {}}, .colours = {}, .pixels = {}});
+        group->reading.parts.push_back(run.part);
+        if (std::find(group->colours.begin(), group->colours.end(), colour) == group->colours.end())
+            group->colours.push_back(colour);
+        const Pixel pixel = Pixel::FromRgb(colour);
+        if (std::find(group->pixels.begin(), group->pixels.end(), pixel) == group->pixels.end())
+            group->pixels.push_back(pixel);
+    }
+    return groups;
+}
+
+void CheckBarCounts(ReadabilityReport& report)
+{
+    for (const InkReading& ink : report.inks) {
+        const Reading& reading = ink.reading;
+        const int count = reading.barCount();
+        if (count == 0) continue; // nothing drawn that a reader sees: the colour's contrast says why
+        const std::string subject = Subject(report, ink);
+        if (count == 1)
+            report.findings.push_back({Rule::TooFewBars, ink.parts,
+                                       subject +
+                                           " is a single bar, which no reader decodes: readers' guides "
+                                           "ask for at least " +
+                                           MIN_BARS + " bars."});
+        else if (count < READER_LIMITS.minBars)
+            report.findings.push_back({Rule::TooFewBars, ink.parts,
+                                       subject + " has only " + std::to_string(count) +
+                                           " bars: readers' guides ask for at least " + MIN_BARS + "."});
+        const bool allNarrow = reading.pattern.find('W') == std::string::npos;
+        const bool allWide = reading.pattern.find('N') == std::string::npos;
+        if (count >= 2 && (allNarrow || allWide)) {
+            std::string value = reading.value ? " (" + std::to_string(*reading.value) + ")" : std::string();
+            report.findings.push_back(
+                {Rule::OneWidth, ink.parts,
+                 subject + " is all " + (allNarrow ? "narrow" : "wide") + " bars" + value +
+                     ": a reader cannot tell narrow from wide, and readers' guides rule such values out."});
+        }
+        if (count > READER_LIMITS.maxBars)
+            report.findings.push_back({Rule::TooManyBars, ink.parts,
+                                       subject + " has " + std::to_string(count) +
+                                           " bars: a one-track reader decodes at most " +
+                                           std::to_string(READER_LIMITS.maxBars) + " (values up to " +
+                                           std::to_string(READER_LIMITS.maxValue) + ")."});
+    }
+}
+
+void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry, const Globals& globals)
+{
+    auto mm = [&](double length) { return LengthMm(length, geometry, globals); };
+
+    const Bar& first = geometry.bars.front();
+    const Bar& last = geometry.bars.back();
+    // The right quiet zone is what the box leaves after the last bar: the margin, and whatever the layout
+    // adds there.
+    const double leftMm = mm(first.left);
+    const double rightMm = mm(geometry.width - (last.left + last.width));
+    const double minQuiet = READER_LIMITS.minQuietZoneMm - EPSILON_MM;
+    if (leftMm < minQuiet || rightMm < minQuiet) {
+        std::string where;
+        if (leftMm < minQuiet) where = Hundredths(leftMm) + " mm on the left";
+        if (rightMm < minQuiet)
+            where += (where.empty() ? "" : " and ") + Hundredths(rightMm) + " mm on the right";
+        report.findings.push_back({Rule::QuietZone,
+                                   {},
+                                   "The quiet zone is " + where + ": readers need at least " +
+                                       NumberToText(READER_LIMITS.minQuietZoneMm) + " mm on each side."});
+    }
+
+    const double heightMm = mm(geometry.height);
+    if (heightMm < READER_LIMITS.minHeightMm - EPSILON_MM)
+        report.findings.push_back({Rule::BarHeight,
+                                   {},
+                                   "The bars are " + Hundredths(heightMm) +
+                                       " mm high: readers need at least " +
+                                       NumberToText(READER_LIMITS.minHeightMm) + " mm (8 mm is standard)."});
+
+    auto checkWidth = [&](Rule rule, const char* what, double widthMm, RangeMm range) {
+        if (widthMm >= range.low - EPSILON_MM && widthMm <= range.high + EPSILON_MM) return;
+        report.findings.push_back({rule,
+                                   {},
+                                   std::string(what) + " are " + Hundredths(widthMm) +
+                                       " mm wide: readers accept " + Hundredths(range.low) + " to " +
+                                       Hundredths(range.high) + " mm."});
+    };
+    const auto& bars = geometry.bars;
+    if (std::any_of(bars.begin(), bars.end(), [](const Bar& bar) { return !bar.wide; }))
+        checkWidth(Rule::NarrowBar, "Narrow bars", mm(geometry.narrow), READER_LIMITS.narrowMm);
+    if (std::any_of(bars.begin(), bars.end(), [](const Bar& bar) { return bar.wide; }))
+        checkWidth(Rule::WideBar, "Wide bars", mm(geometry.wide), READER_LIMITS.wideMm);
+    if (bars.size() >= 2) checkWidth(Rule::Space, "Spaces", mm(geometry.gap), READER_LIMITS.spaceMm);
+}
+
+void CheckColours(ReadabilityReport& report, const CodeModel& model, const std::vector<InkGroup>& groups)
+{
+    std::vector<Rgb> colours;
+    std::vector<std::vector<int>> parts;
+    for (const InkGroup& group : groups) {
+        for (int part : group.reading.parts) {
+            const Rgb colour = model.colours[static_cast<std::size_t>(part)];
+            const auto known = std::find(colours.begin(), colours.end(), colour);
+            if (known == colours.end()) {
+                colours.push_back(colour);
+                parts.push_back({part});
+            } else {
+                parts[static_cast<std::size_t>(known - colours.begin())].push_back(part);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        std::sort(parts[k].begin(), parts[k].end());
+        const double contrast = RedLightContrast(colours[k]);
+        if (contrast < READER_LIMITS.minPrintContrast)
+            report.findings.push_back(
+                {Rule::RedLightContrast, parts[k],
+                 "The colour of " + PartsNoun(parts[k]) + " has too little contrast in red light (" +
+                     Hundredths(contrast) + ", readers need " + Hundredths(READER_LIMITS.minPrintContrast) +
+                     "): most readers light the code in red, and red, orange and yellow "
+                     "bars look like the paper to them."});
+    }
+
+    for (const InkGroup& group : groups) {
+        if (group.colours.size() < 2) continue;
+        report.findings.push_back({Rule::SameInks, group.reading.parts,
+                                   "Parts " + PartNumbers(group.reading.parts) +
+                                       " look different on screen but print with the same inks: a reader "
+                                       "takes them for one code."});
+    }
+}
+
+} // namespace
+
+ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& geometry,
+                                   const Picture& picture, const Globals& globals)
+{
+    ReadabilityReport report;
+    const double pixelsPerMm = UnitsPerMm(geometry, globals);
+    const std::vector<ColourRun> runs = ColourRuns(picture.row());
+    report.whole = ReadRuns(runs, {}, pixelsPerMm);
+    if (geometry.bars.empty()) return report;
+
+    const std::vector<InkGroup> groups = InkGroups(model, geometry);
+    for (const InkGroup& group : groups) {
+        report.inks.push_back(group.reading);
+        report.inks.back().reading = ReadRuns(runs, group.pixels, pixelsPerMm);
+    }
+
+    CheckBarCounts(report);
+    CheckDimensions(report, geometry, globals);
+    CheckColours(report, model, groups);
+    std::stable_sort(report.findings.begin(), report.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.rule < b.rule; });
+    return report;
+}
+
+ReadabilityReport CheckReadability(const CodeModel& model, const Globals& globals)
+{
+    const Rendering rendering = DrawMain(model, globals, globals.theIS);
+    static const Picture NOTHING(0, 0);
+    return CheckReadability(model, rendering.geometry, rendering.picture ? *rendering.picture : NOTHING,
+                            globals);
+}
+
+std::string ReadingText(const Reading& reading)
+{
+    switch (reading.outcome) {
+    case ReadOutcome::Reads:
+        return "Reads as " + std::to_string(*reading.value);
+    case ReadOutcome::NoBars:
+        return "Cannot be read as one code: no bars";
+    case ReadOutcome::SingleBar:
+        return "Cannot be read as one code: a single bar";
+    case ReadOutcome::TooManyBars:
+        return "Cannot be read as one code: " + std::to_string(reading.barCount()) + " bars";
+    }
+    return {};
+}
+
+std::string ReadingLine(const ReadabilityReport& report)
+{
+    if (report.inks.empty()) return {};
+    if (report.inks.size() == 1) return ReadingText(report.inks.front().reading);
+
+    std::string values;
+    for (const InkReading& ink : report.inks) {
+        if (ink.reading.outcome != ReadOutcome::Reads)
+            return ReadingText(ink.reading) + " (" + PartsNoun(ink.parts) + ")";
+        if (!values.empty()) values += ", ";
+        values += std::to_string(*ink.reading.value);
+    }
+    return "Reads as " + values + " (one code per ink)";
+}
+
+std::string_view RuleName(Rule rule)
+{
+    switch (rule) {
+    case Rule::TooFewBars:
+        return "too-few-bars";
+    case Rule::OneWidth:
+        return "one-width";
+    case Rule::TooManyBars:
+        return "too-many-bars";
+    case Rule::QuietZone:
+        return "quiet-zone";
+    case Rule::BarHeight:
+        return "bar-height";
+    case Rule::NarrowBar:
+        return "narrow-bar";
+    case Rule::WideBar:
+        return "wide-bar";
+    case Rule::Space:
+        return "space";
+    case Rule::RedLightContrast:
+        return "red-light-contrast";
+    case Rule::SameInks:
+        return "same-inks";
+    }
+    return {};
+}
+
+double RedLightContrast(Rgb colour)
+{
+    // The bars print in the process inks InkOf gives. In the red light most readers use, magenta and yellow
+    // ink reflect about as much as the paper while cyan and black absorb it; a tint covers its share of
+    // the paper and lets the rest show (Murray-Davies, with ideal inks), and cyan and black dots fall on
+    // each other at random. So a bar reflects (1 - c)(1 - k) of what the paper does, and the print contrast
+    // signal, (paper - bar) / paper, is what is left of 1.
+    const Ink ink = InkOf(colour);
+    const double reflectance = (1 - double{ink.cyan} / 100) * (1 - double{ink.black} / 100);
+    return 1 - reflectance;
+}
+
+} // namespace quillmark

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "guard/read_bars.h"
+#include "model/ink.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Will it scan? The readability check of a drawn code: what a one-track reader decodes from the bars as
+// drawn, and each rule the code breaks, with its reason. The limits are the table in reader_limits.h.
+namespace quillmark {
+
+struct BarGeometry;
+struct CodeModel;
+struct Globals;
+class Picture;
+
+enum class Rule {
+    TooFewBars,  // fewer than 3 bars read as one code
+    OneWidth,    // all narrow or all wide: 2^k - 1 and 2^(k+1) - 2
+    TooManyBars, // more than 16 bars, a value above 131070, read as one code
+    QuietZone,   // under 6 mm on either side
+    BarHeight,   // under 6 mm
+    NarrowBar,   // narrow bars, wide bars and spaces outside the widths readers accept
+    WideBar,
+    Space,
+    RedLightContrast, // a colour that a reader lighting the code in red hardly sees
+    SameInks,         // parts that look different on screen but print with the same inks
+};
+
+struct Finding {
+    Rule rule;
+    std::vector<int> parts; // 0-based; empty when the whole code is meant
+    std::string message;    // a sentence, with its reason
+};
+
+// The parts that print with one ink, and what a reader that sees only that ink decodes.
+struct InkReading {
+    Ink ink;
+    std::vector<int> parts; // 0-based, in part order
+    Reading reading;
+};
+
+struct ReadabilityReport {
+    Reading whole;                 // a reader that sees every colour but white
+    std::vector<InkReading> inks;  // one per ink, in the order of their first parts
+    std::vector<Finding> findings; // in the order of Rule
+
+    bool passes() const { return findings.empty(); }
+};
+
+// Checks a code drawn from `model` (its field rules and part order applied, as DrawCode holds it):
+// `geometry` is its bar layout at some scale and `picture` the rendering of that layout at the same scale.
+ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& geometry,
+                                   const Picture& picture, const Globals& globals);
+
+// Renders `model` at theIS pixels per point, as the screen's rendering is made, and checks it.
+ReadabilityReport CheckReadability(const CodeModel& model, const Globals& globals);
+
+// What a reader decodes, in one line: "Reads as 1234", "Cannot be read as one code: 30 bars"; a code in
+// several inks reads as one code per ink. Empty for a code without bars.
+std::string ReadingLine(const ReadabilityReport& report);
+
+// One reading in the same words.
+std::string ReadingText(const Reading& reading);
+
+// The rule's name for the command line: "too-few-bars", "red-light-contrast".
+std::string_view RuleName(Rule rule);
+
+// The print contrast signal of bars printed in `colour` on white paper, as a reader lighting them in red
+// sees them: 1 for black, 0 for bars it cannot tell from the paper.
+double RedLightContrast(Rgb colour);
+
+} // namespace quillmark

@@ -1,0 +1,123 @@
+#include "ui/readability_line.h"
+
+#include "guard/readability.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quillmark {
+
+namespace {
+
+constexpr int SIGN_PX = 20;
+constexpr int ICON_PX = 16;
+constexpr int TEXT_LEFT = SIGN_PX + 4;
+constexpr int MIN_LIST_WIDTH_PX = 240;
+constexpr int LIST_MARGIN_PX = 6;
+
+QString Bulleted(const QStringList& messages)
+{
+    QStringList lines;
+    for (const QString& message : messages)
+        lines << QStringLiteral("\u2022 ") + message;
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+ReadabilityLine::ReadabilityLine(QWidget* parent) : QWidget(parent)
+{
+    _sign = new QToolButton(this);
+    _sign->setObjectName(QStringLiteral("ReadabilityWarning"));
+    _sign->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this));
+    _sign->setIconSize(QSize(ICON_PX, ICON_PX));
+    _sign->setAutoRaise(true);
+    _sign->setFocusPolicy(Qt::TabFocus);
+    _sign->setGeometry(0, 0, SIGN_PX, SIGN_PX);
+    _sign->setAccessibleName(QStringLiteral("Readability warnings"));
+    _sign->hide();
+    connect(_sign, &QToolButton::clicked, this, &ReadabilityLine::showMessages);
+
+    _reading = new QLabel(this);
+    _reading->setObjectName(QStringLiteral("ReadingText"));
+    _reading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void ReadabilityLine::showReport(const ReadabilityReport& report)
+{
+    _text = QString::fromStdString(ReadingLine(report));
+    _messages.clear();
+    for (const Finding& finding : report.findings)
+        _messages << QString::fromStdString(finding.message);
+
+    // A code in several inks reads as one code per ink; what a reader of every ink makes of it is told too.
+    QString detail = _text;
+    if (report.inks.size() > 1)
+        detail += QStringLiteral("\nA reader that sees every ink: ") +
+                  QString::fromStdString(ReadingText(report.whole)) + QLatin1Char('.');
+    _reading->setToolTip(detail);
+    _reading->setAccessibleName(_text);
+    _reading->setAccessibleDescription(detail);
+    showText();
+
+    const QString list = Bulleted(_messages);
+    _sign->setToolTip(list);
+    _sign->setAccessibleDescription(list);
+    _sign->setVisible(!_messages.isEmpty());
+    if (_list) _list->close();
+}
+
+void ReadabilityLine::showMessages()
+{
+    if (_messages.isEmpty()) return;
+    if (_list) _list->close();
+    auto* list = new QFrame(this, Qt::Popup);
+    list->setObjectName(QStringLiteral("ReadabilityMessages"));
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    list->setFrameShape(QFrame::Box);
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->setAccessibleName(QStringLiteral("Readability warnings"));
+    list->setAccessibleDescription(Bulleted(_messages));
+    _list = list;
+    auto* layout = new QVBoxLayout(list);
+    layout->setContentsMargins(LIST_MARGIN_PX, LIST_MARGIN_PX, LIST_MARGIN_PX, LIST_MARGIN_PX);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* text = new QLabel(Bulleted(_messages), list);
+    text->setObjectName(QStringLiteral("ReadabilityMessagesText"));
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // As wide as the line, over which it opens.
+    text->setFixedWidth(qMax(width(), MIN_LIST_WIDTH_PX) - 2 * (LIST_MARGIN_PX + list->frameWidth()));
+    layout->addWidget(text);
+    layout->activate();
+
+    // Over the code area, its bottom on the line, and kept on the screen.
+    QPoint topLeft = mapToGlobal(QPoint(0, 0)) - QPoint(0, _list->height());
+    if (const QScreen* shown = screen()) {
+        const QRect available = shown->availableGeometry();
+        topLeft.setX(qBound(available.left(), topLeft.x(),
+                            qMax(available.left(), available.right() - _list->width())));
+        topLeft.setY(qMax(available.top(), topLeft.y()));
+    }
+    _list->move(topLeft);
+    _list->show();
+    _list->setFocus();
+}
+
+void ReadabilityLine::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    showText();
+}
+
+void ReadabilityLine::showText()
+{
+    _reading->setGeometry(TEXT_LEFT, 0, qMax(0, width() - TEXT_LEFT), height());
+    _reading->setText(_reading->fontMetrics().elidedText(_text, Qt::ElideRight, _reading->width()));
+}
+
+} // namespace quillmark

@@ -1,0 +1,189 @@
+// The readability line below the code area: what a reader decodes after each drawing, the warning sign,
+// its messages on hover, on a click and from the keyboard, and that no warning stands in the way of Draw,
+// Save As or Print.
+
+#include "ui_test_support.h"
+
+#include "ui/readability_line.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace quillmark;
+using namespace quillmark::uitest;
+
+class TestReadability : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void lineStandsBelowTheCodeArea();
+    void nothingShowsBeforeTheFirstDrawing();
+    void eachDrawingShowsWhatAReaderDecodes_data();
+    void eachDrawingShowsWhatAReaderDecodes();
+    void clickingTheSignListsTheMessages();
+    void theKeyboardReachesTheSignAndItsList();
+    void warningsBlockNeitherDrawNorSaveNorPrint();
+
+private:
+    ReadabilityLine* line() const { return _f->child<ReadabilityLine>(QStringLiteral("ReadabilityLine")); }
+    QToolButton* sign() const { return line()->sign(); }
+
+    std::unique_ptr<WindowFixture> _f;
+};
+
+void TestReadability::init()
+{
+    _f = std::make_unique<WindowFixture>();
+    QVERIFY(_f->showActive());
+}
+
+void TestReadability::cleanup()
+{
+    if (line() && line()->messageList()) line()->messageList()->close();
+    _f->takeAlert();
+    _f.reset();
+}
+
+void TestReadability::lineStandsBelowTheCodeArea()
+{
+    QVERIFY(line());
+    QCOMPARE(line()->geometry(), QRect(13, 374, 312, 20));
+    QCOMPARE(_f->window->centralWidget()->size(), QSize(340, 410));
+    QVERIFY(line()->geometry().top() > _f->child("CodeCanvas")->geometry().bottom());
+
+    // It widens with the window, as the code area does.
+    _f->window->resize(_f->window->width() + 100, _f->window->height());
+    QTRY_COMPARE(line()->geometry(), QRect(13, 374, 412, 20));
+}
+
+void TestReadability::nothingShowsBeforeTheFirstDrawing()
+{
+    QVERIFY(line()->text().isEmpty());
+    QVERIFY(!sign()->isVisible());
+}
+
+void TestReadability::eachDrawingShowsWhatAReaderDecodes_data()
+{
+    QTest::addColumn<QStringList>("parts"); // typed into parts 1, 2, ... each drawn with Return
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("warning"); // a piece of the sign's tool tip; empty: no sign
+
+    QTest::newRow("1234") << QStringList{"1234"} << "Reads as 1234"
+                          << "";
+    QTest::newRow("a single bar") << QStringList{"2"} << "Cannot be read as one code: a single bar"
+                                  << "is a single bar, which no reader decodes";
+    QTest::newRow("all wide") << QStringList{"65534"} << "Reads as 65534"
+                              << "all wide bars";
+    QTest::newRow("two parts joined")
+        << QStringList{"65534", "65534"} << "Cannot be read as one code: 30 bars"
+        << "The code has 30 bars: a one-track reader decodes at most 16";
+}
+
+void TestReadability::eachDrawingShowsWhatAReaderDecodes()
+{
+    QFETCH(QStringList, parts);
+    QFETCH(QString, line);
+    QFETCH(QString, warning);
+
+    for (int k = 0; k < parts.size(); ++k)
+        _f->typeAndDraw(k + 1, parts[k]);
+    QCOMPARE(this->line()->text(), line);
+    QCOMPARE(this->line()->findChild<QLabel*>(QStringLiteral("ReadingText"))->text(), line);
+    QCOMPARE(sign()->isVisible(), !warning.isEmpty());
+    if (!warning.isEmpty()) {
+        QVERIFY2(sign()->toolTip().contains(warning), qPrintable(sign()->toolTip()));
+        QCOMPARE(sign()->accessibleName(), QStringLiteral("Readability warnings"));
+        QCOMPARE(sign()->accessibleDescription(), sign()->toolTip());
+    }
+
+    // A drawing that mends the code takes the sign away.
+    _f->window->setModel(InitialModel(_f->globals));
+    _f->typeAndDraw(1, QStringLiteral("1234"));
+    QCOMPARE(this->line()->text(), QStringLiteral("Reads as 1234"));
+    QVERIFY(!sign()->isVisible());
+}
+
+void TestReadability::clickingTheSignListsTheMessages()
+{
+    // Red bars 5 mm high, within 5 mm margins: three rules broken.
+    CodeModel model = _f->window->model();
+    model.parts[0] = "1234";
+    model.colours[0] = Rgb{255, 0, 0};
+    model.heightText = "5";
+    model.marginText = "5";
+    _f->window->setModel(model);
+    _f->window->DrawTheCode();
+    QCOMPARE(line()->messages().size(), 3);
+    QVERIFY(sign()->isVisible());
+
+    QTest::mouseClick(sign(), Qt::LeftButton);
+    QTRY_VERIFY(line()->messageList() && line()->messageList()->isVisible());
+    auto* text = line()->messageList()->findChild<QLabel*>(QStringLiteral("ReadabilityMessagesText"));
+    QVERIFY(text);
+    for (const QString& message : line()->messages())
+        QVERIFY2(text->text().contains(message), qPrintable(message));
+    QVERIFY(text->text().contains(
+        QStringLiteral("The quiet zone is 5.00 mm on the left and 5.00 mm on the right")));
+    QVERIFY(text->text().contains(QStringLiteral("The bars are 5.00 mm high")));
+    QVERIFY(text->text().contains(QStringLiteral("too little contrast in red light")));
+
+    // Escape closes the list, and the window is as it was.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!line()->messageList());
+    QCOMPARE(_f->window->model().parts[0], std::string("1234"));
+}
+
+void TestReadability::theKeyboardReachesTheSignAndItsList()
+{
+    _f->typeAndDraw(1, QStringLiteral("7"));
+    QVERIFY(sign()->isVisible());
+
+    // Tab from the last field reaches the sign, and Space opens the list.
+    _f->field(QStringLiteral("MarginText"))->setFocus();
+    QTRY_VERIFY(_f->field(QStringLiteral("MarginText"))->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), sign());
+    QTest::keyClick(sign(), Qt::Key_Space);
+    QTRY_VERIFY(line()->messageList() && line()->messageList()->isVisible());
+    QCOMPARE(line()->messageList()->accessibleName(), QStringLiteral("Readability warnings"));
+}
+
+void TestReadability::warningsBlockNeitherDrawNorSaveNorPrint()
+{
+    _f->typeAndDraw(1, QStringLiteral("65534"));
+    _f->typeAndDraw(2, QStringLiteral("65534"));
+    QVERIFY(sign()->isVisible());
+
+    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QTest::mouseClick(_f->child(QStringLiteral("DrawButton")), Qt::LeftButton);
+    QCOMPARE(drawn.count(), 1);
+    QVERIFY(!line()->messageList()); // nothing opens by itself
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("joined.eps"));
+    const QString pdf = dir.filePath(QStringLiteral("joined.pdf"));
+    Prompts prompts = UnexpectedPrompts();
+    prompts.saveFileName = [path](const QString&) { return path; };
+    prompts.confirmPrint = [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    _f->window->setPrompts(prompts);
+    QVERIFY(_f->window->saveAs());
+    QVERIFY(QFile(path).size() > 0);
+    _f->window->print();
+    QVERIFY(QFile(pdf).size() > 0);
+    QVERIFY(_f->takeAlert().isEmpty());
+}
+
+QTEST_MAIN(TestReadability)
+#include "tst_readability.moc"
