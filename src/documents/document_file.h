@@ -29,8 +29,8 @@ struct OpenResult {
     QString problem; // why the file could not be opened, for the user (names the file)
 };
 
-// Reads the document at `path`: refuses folders, unreadable files and files larger than any document, and
-// anything that is not a Quillmark document.
+// Reads the document (or the PDF exported by Quillmark) at `path`: refuses folders, unreadable files and
+// files larger than any document, and anything that is not a Quillmark document.
 OpenResult ReadDocumentFile(const QString& path);
 
 } // namespace quillmark

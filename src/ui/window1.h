@@ -58,6 +58,7 @@ public slots:
     void DrawTheCode();
     void open();
     bool saveAs();
+    bool exportCode();
     void print();
 
 signals:
