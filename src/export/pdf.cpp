@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -62,35 +63,55 @@ std::string PdfDate(const std::tm& when)
     return text;
 }
 
-// The page: the white box, then the bars of each part in the part's inks.
+// The page: the white box, then the bars of each part in the part's inks. Every bar is as high as the box
+// and as wide as a narrow or a wide bar, so only its left edge is worked out for each.
 std::string PageContents(const CodeModel& model, const BarGeometry& geometry)
 {
     const std::string height = NumberToText(geometry.program.height);
+    const std::string narrowBox = ' ' + NumberToText(geometry.narrow) + ' ' + height + " re f\n";
+    const std::string wideBox = ' ' + NumberToText(geometry.wide) + ' ' + height + " re f\n";
     std::string out;
-    out.reserve(64 + 48 * geometry.bars.size());
-    out += "0 0 0 0 k\n0 0 " + NumberToText(geometry.program.width) + ' ' + height + " re f\n";
+    out.reserve(64 + (16 + wideBox.size()) * geometry.bars.size());
+    out += "0 0 0 0 k\n0 0 ";
+    out += NumberToText(geometry.program.width);
+    out += ' ';
+    out += height;
+    out += " re f\n";
     for (const PartRun& run : geometry.parts) {
-        out += RGBtoCMYK(model.colours[static_cast<std::size_t>(run.part)]) + " k\n";
+        out += RGBtoCMYK(model.colours[static_cast<std::size_t>(run.part)]);
+        out += " k\n";
         for (std::size_t i = run.firstBar; i < run.firstBar + run.pattern.size(); ++i) {
             const Bar& bar = geometry.bars[i];
-            out += NumberToText(bar.left) + " 0 " + NumberToText(bar.width) + ' ' + height + " re f\n";
+            out += NumberToText(bar.left);
+            out += " 0";
+            out += bar.wide ? wideBox : narrowBox;
         }
     }
     return out;
 }
 
-// Sixteen bytes as 32 hex digits, from two 64-bit FNV-1a hashes of the file: the same code saved at the same
-// moment gets the same ID, and any change to the file gives another.
+// Sixteen bytes as 32 hex digits, a fingerprint of the file taken eight bytes at a time in two lanes of
+// multiply and shift: the same code saved at the same moment gets the same ID, any change to the file gives
+// another. The ID need only be unique in practice (PDF 1.7, 14.4), not secret.
 std::string FileId(std::string_view bytes)
 {
-    std::uint64_t a = 14695981039346656037ull;
-    std::uint64_t b = 0x6c62272e07bb0142ull;
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        a = (a ^ byte) * 1099511628211ull;
-        b = (b ^ byte) * 1099511628211ull;
-        b ^= b >> 29;
+    std::uint64_t a = 0x9E3779B97F4A7C15ull;
+    std::uint64_t b = 0xC2B2AE3D27D4EB4Full ^ bytes.size();
+    auto mix = [](std::uint64_t lane, std::uint64_t word, std::uint64_t multiplier) {
+        lane = (lane ^ word) * multiplier;
+        return lane ^ (lane >> 31);
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        a = mix(a, word, 0xFF51AFD7ED558CCDull);
+        b = mix(b, word, 0xC4CEB9FE1A85EC53ull);
     }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+    a = mix(a, tail, 0xFF51AFD7ED558CCDull);
+    b = mix(b, tail ^ a, 0xC4CEB9FE1A85EC53ull);
     char hex[40];
     std::snprintf(hex, sizeof hex, "<%016llX%016llX>", static_cast<unsigned long long>(a),
                   static_cast<unsigned long long>(b));
