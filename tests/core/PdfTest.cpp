@@ -134,7 +134,9 @@ protected:
         const std::filesystem::path base = _dir / (file.stem().string() + (eps ? "-eps" : "-pdf") + ".tif");
         const CommandResult gs =
             RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=tiffsep -r" + std::to_string(DPI) +
-                       (eps ? " -dEPSCrop" : "") + " -sOutputFile=" + Quoted(base) + ' ' + Quoted(file));
+                       // Ghostscript stops at any error or warning it reports about a PDF.
+                       (eps ? " -dEPSCrop" : " -dPDFSTOPONERROR -dPDFSTOPONWARNING") +
+                       " -sOutputFile=" + Quoted(base) + ' ' + Quoted(file));
         EXPECT_EQ(gs.status, 0) << gs.output;
         Planes planes;
         const char* names[] = {"Cyan", "Magenta", "Yellow", "Black"};
