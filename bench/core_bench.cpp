@@ -1,8 +1,11 @@
-// The costs that matter to a user: redrawing the screen after each change, checking its readability, and
-// saving. They are measured on the widest code the limits allow, against a plain copy of the bytes they
-// produce or, for the check, against the drawing, and the run ends with those ratios.
+// The costs that matter to a user: redrawing the screen after each change, checking its readability, saving
+// and exporting. Each is measured on the widest code the limits allow, against a plain copy of the bytes it
+// produces, for the check against the drawing, or, for a bitmap at 2400 dpi, against Ghostscript rendering
+// the document at the same resolution; the run ends with those ratios and the bitmap's peak memory.
 
 #include "TestSupport.h"
+#include "export/pdf.h"
+#include "export/png.h"
 #include "guard/readability.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
@@ -13,6 +16,7 @@
 #include "render/reduce.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <new>
 #include <optional>
@@ -64,6 +69,29 @@ std::size_t PeakExtraBytes(Step step)
     peakBytes.store(before);
     step();
     return peakBytes.load() - before;
+}
+
+// A line of /proc/self/status in bytes: VmRSS (resident now) or VmHWM (the most resident since the reset).
+std::size_t StatusBytes(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key + ':')) return std::stoul(line.substr(key.size() + 1)) * 1024;
+    return 0;
+}
+
+// The most resident memory `step` adds, whoever allocates it (libpng and zlib call malloc, which the counter
+// above does not see): free memory goes back to the system first, so that the step cannot hide in pages
+// already resident, and the high-water mark is reset (Linux 4.0 and later).
+template <typename Step>
+std::size_t PeakExtraResidentBytes(Step step)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::size_t before = StatusBytes("VmRSS");
+    step();
+    const std::size_t peak = StatusBytes("VmHWM");
+    return peak > before ? peak - before : 0;
 }
 
 } // namespace
@@ -226,8 +254,85 @@ void BM_MemcpyDocument(benchmark::State& state)
 }
 BENCHMARK(BM_MemcpyDocument)->Unit(benchmark::kMicrosecond);
 
+// Writing the PDF/X of a code already drawn, as File > Export does after its drawing. The file is a few
+// kilobytes of text, some 200 numbers written out, whose copy takes tens of nanoseconds: the ratio to the
+// copy shows what the writing costs per byte, and the ratio to saving the document what it costs the user.
+void BM_PdfBytes(benchmark::State& state)
+{
+    const DrawnCode drawn = DrawCode(WidestCode().model);
+    const PdfOptions options{.when = SavedAt()};
+    std::size_t pdfBytes = 0;
+    const std::size_t extraBytes =
+        PeakExtraBytes([&] { pdfBytes = PdfBytes(drawn.model, drawn.geometry, options).size(); });
+    for (auto _ : state) {
+        const std::string pdf = PdfBytes(drawn.model, drawn.geometry, options);
+        benchmark::DoNotOptimize(pdf.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["pdfBytes"] = static_cast<double>(pdfBytes);
+    state.counters["extraBytes"] = static_cast<double>(extraBytes);
+}
+BENCHMARK(BM_PdfBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpyPdf(benchmark::State& state)
+{
+    const DrawnCode drawn = DrawCode(WidestCode().model);
+    MemcpyLoop(state, PdfBytes(drawn.model, drawn.geometry, {.when = SavedAt()}).size());
+}
+BENCHMARK(BM_MemcpyPdf)->Unit(benchmark::kMicrosecond);
+
+constexpr double BITMAP_DPI = 2400;
+std::size_t pngExtraResidentBytes = 0; // for the closing lines
+
+// The PNG of the widest code at 2400 dpi, about 94,700 x 9,400 pixels.
+void BM_PngBytes2400(benchmark::State& state)
+{
+    const DrawnCode drawn = DrawCode(WidestCode().model);
+    std::size_t pngBytes = 0;
+    const std::size_t residentBytes =
+        PeakExtraResidentBytes([&] { pngBytes = PngBytes(drawn.model, drawn.geometry, BITMAP_DPI).size(); });
+    const std::size_t allocatedBytes =
+        PeakExtraBytes([&] { benchmark::DoNotOptimize(PngBytes(drawn.model, drawn.geometry, BITMAP_DPI)); });
+    for (auto _ : state) {
+        const std::string png = PngBytes(drawn.model, drawn.geometry, BITMAP_DPI);
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["pngBytes"] = static_cast<double>(pngBytes);
+    state.counters["extraResident"] = static_cast<double>(residentBytes);
+    state.counters["extraNew"] = static_cast<double>(allocatedBytes);
+    pngExtraResidentBytes = residentBytes;
+}
+BENCHMARK(BM_PngBytes2400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Ghostscript rendering the document of the same code to a PNG at the same resolution, as a prepress step
+// would without the export.
+void BM_GhostscriptPng2400(benchmark::State& state)
+{
+    if (!test::HaveProgram("gs")) {
+        state.SkipWithError("Ghostscript (gs) is not installed");
+        return;
+    }
+    const test::TempDir dir;
+    const std::filesystem::path eps = dir / "widest.eps";
+    const std::filesystem::path png = dir / "widest.png";
+    test::WriteFile(eps, MakeDocument(WidestCode().model, SavedAt()).bytes);
+    const std::string command =
+        "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r2400 -sOutputFile=" + test::Quoted(png) +
+        ' ' + test::Quoted(eps);
+    for (auto _ : state) {
+        const test::CommandResult gs = test::RunCommand(command);
+        if (gs.status != 0) {
+            state.SkipWithError(gs.output.c_str());
+            return;
+        }
+    }
+    state.counters["pngBytes"] = static_cast<double>(std::filesystem::file_size(png));
+}
+BENCHMARK(BM_GhostscriptPng2400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // Prints the usual table, then each step's time as a multiple of the copy it is measured against: CPU time
-// of the fastest repetition, so that other work on the machine counts as little as it can.
+// of the fastest repetition, so that other work on the machine counts as little as it can. Against
+// Ghostscript, which runs in a child process whose time only the clock sees, both sides count in real time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -237,9 +342,13 @@ public:
             // With --benchmark_report_aggregates_only only the median stands for a benchmark.
             const bool iteration = run.run_type == Run::RT_Iteration;
             if (!iteration && run.aggregate_name != "median") continue;
-            const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const Seconds seconds{run.GetAdjustedCPUTime() / unit, run.GetAdjustedRealTime() / unit};
             auto [entry, added] = _seconds.try_emplace(run.run_name.function_name, seconds);
-            if (!added && iteration) entry->second = std::min(entry->second, seconds);
+            if (!added && iteration) {
+                entry->second.cpu = std::min(entry->second.cpu, seconds.cpu);
+                entry->second.real = std::min(entry->second.real, seconds.real);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -250,21 +359,35 @@ public:
         PrintRatio("BM_DrawMainAndReduce", "BM_MemcpyScreenPicture", 10);
         PrintRatio("BM_PS_Standard", "BM_MemcpyDocument", 5);
         PrintRatio("BM_CheckReadability", "BM_DrawMainAndReduce", 2);
+        PrintRatio("BM_PdfBytes", "BM_MemcpyPdf", 5);
+        PrintRatio("BM_PdfBytes", "BM_PS_Standard", 1);
+        PrintRatio("BM_PngBytes2400", "BM_GhostscriptPng2400", 1, &Seconds::real);
+        if (pngExtraResidentBytes > 0)
+            std::printf("BM_PngBytes2400 peak extra resident memory = %.1f MB (target less than 32 MB): %s\n",
+                        static_cast<double>(pngExtraResidentBytes) / (1 << 20),
+                        pngExtraResidentBytes < (32u << 20) ? "met" : "MISSED");
     }
 
 private:
-    void PrintRatio(const std::string& step, const std::string& copy, double target) const
+    struct Seconds {
+        double cpu = 0;
+        double real = 0;
+    };
+
+    void PrintRatio(const std::string& step, const std::string& copy, double target,
+                    double Seconds::*clock = &Seconds::cpu) const
     {
         const auto stepTime = _seconds.find(step);
         const auto copyTime = _seconds.find(copy);
         if (stepTime == _seconds.end() || copyTime == _seconds.end()) return;
-        const double ratio = stepTime->second / copyTime->second;
-        std::printf("%s / %s = %.3f (CPU time; target %.0f or less): %s\n", step.c_str(), copy.c_str(), ratio,
-                    target, ratio <= target ? "met" : "MISSED");
+        const double ratio = stepTime->second.*clock / (copyTime->second.*clock);
+        std::printf("%s / %s = %.3f (%s; target %.0f or less): %s\n", step.c_str(), copy.c_str(), ratio,
+                    clock == &Seconds::cpu ? "CPU time" : "real time", target,
+                    ratio <= target ? "met" : "MISSED");
     }
 
-    // CPU time per iteration of each benchmark, in seconds.
-    std::map<std::string, double> _seconds;
+    // The time per iteration of each benchmark, in seconds.
+    std::map<std::string, Seconds> _seconds;
 };
 
 } // namespace

@@ -1,9 +1,10 @@
-// Any bytes handed to Open: the reader either refuses them or returns a model whose parts keep the entry rule
-// and whose texts all fit their fields.
+// Any bytes handed to Open: the reader (of documents or of PDFs) either refuses them or returns a model whose
+// parts keep the entry rule and whose texts all fit their fields.
 #include "eps/document_reader.h"
 #include "eps/settings.h"
 #include "model/dimensions.h"
 #include "model/pharmacode.h"
+#include "output/open.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     (void)quillmark::PrefsIn(bytes);
 
-    const auto read = quillmark::ReadDocument(bytes);
+    const auto read = quillmark::ReadAnyDocument(bytes);
     if (read.model.has_value() != read.problem.empty()) std::abort(); // exactly one of a model and a problem
     if (read.model) {
         for (const auto& part : read.model->parts)

@@ -1,6 +1,7 @@
 #include "documents/document_file.h"
 
 #include "eps/document_reader.h"
+#include "output/open.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,7 +173,7 @@ OpenResult ReadDocumentFile(const QString& path)
     if (static_cast<qint64>(bytes.size()) > MAX_BYTES) return refuse(tooLarge);
     if (bytes.empty()) return refuse(QStringLiteral("The file is empty."));
 
-    DocumentRead read = ReadDocument(bytes);
+    DocumentRead read = ReadAnyDocument(bytes);
     if (!read.model) return refuse(QString::fromStdString(read.problem));
     QString changes;
     if (!read.changes.empty()) {

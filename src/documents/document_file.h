@@ -25,8 +25,9 @@ struct OpenResult {
     QString changes; // with a model: what reading changed in its texts, for the user (names the file)
 };
 
-// Reads the document at `path`: refuses folders, unreadable files and files larger than any document, and
-// anything that is not a whole Quillmark document; takes the settings of one as ReadDocument does.
+// Reads the document (or the PDF exported by Quillmark) at `path`: refuses folders, unreadable files and
+// files larger than any document, and anything that is not a whole Quillmark document; takes the settings
+// of one as ReadDocument does.
 OpenResult ReadDocumentFile(const QString& path);
 
 } // namespace quillmark

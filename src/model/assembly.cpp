@@ -47,6 +47,11 @@ std::string DecimalAssemble(const CodeModel& model)
     return number;
 }
 
+std::string ProposedFileName(const CodeModel& model, std::string_view suffix)
+{
+    return "QlMk," + DecimalAssemble(model) + '.' + std::string(suffix);
+}
+
 void ApplyPartOrder(CodeModel& model)
 {
     for (std::size_t k = 1; k < model.parts.size(); ++k) {

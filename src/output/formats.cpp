@@ -1,6 +1,10 @@
 #include "output/formats.h"
 
 #include "eps/ps_standard.h"
+#include "export/pdf.h"
+#include "export/png.h"
+#include "export/svg.h"
+#include "export/tiff.h"
 #include "output/make.h"
 
 #include <algorithm>
@@ -16,8 +20,36 @@ std::string WriteEps(const DrawnCode& code, const OutputOptions& options)
     return DocumentBytes(code, options.when);
 }
 
-const std::array<OutputFormat, 1> FORMATS{{
+std::string WritePdf(const DrawnCode& code, const OutputOptions& options)
+{
+    return PdfBytes(
+        code.model, code.geometry,
+        {.when = options.when, .outputCondition = options.outputCondition, .plain = options.plainPdf});
+}
+
+std::string WriteSvg(const DrawnCode& code, const OutputOptions&)
+{
+    return SvgBytes(code.model, code.geometry);
+}
+
+std::string WritePng(const DrawnCode& code, const OutputOptions& options)
+{
+    return PngBytes(code.model, code.geometry, options.dpi);
+}
+
+std::string WriteTiff(const DrawnCode& code, const OutputOptions& options)
+{
+    return TiffBytes(code.model, code.geometry, options.dpi);
+}
+
+// The document first: it is what Save As writes. The TIFF row is found as "tiff" by its id and as "tif" by
+// its suffix.
+const std::array<OutputFormat, 5> FORMATS{{
     {"eps", EPS_FILE, &WriteEps},
+    {"pdf", PDF_FILE, &WritePdf},
+    {"svg", SVG_FILE, &WriteSvg},
+    {"png", PNG_FILE, &WritePng},
+    {"tiff", TIFF_FILE, &WriteTiff},
 }};
 
 bool SameName(std::string_view a, std::string_view b)

@@ -21,6 +21,8 @@ const QString NO_CODE = QStringLiteral("  Not available until part 1 of the code
 
 const HelpTexts SAVE_HELP{QStringLiteral("Saves the code under a new name."),
                           QStringLiteral("Saves the code under a new name.") + NO_CODE};
+const HelpTexts EXPORT_HELP{QStringLiteral("Exports the code as PDF/X, PDF, SVG, PNG or TIFF."),
+                            QStringLiteral("Exports the code as PDF/X, PDF, SVG, PNG or TIFF.") + NO_CODE};
 const HelpTexts PRINT_HELP{QStringLiteral("Prints a bitmapped copy of the code."),
                            QStringLiteral("Prints a bitmapped copy of the code.") + NO_CODE};
 const HelpTexts CUT_HELP{QStringLiteral("Removes the selected text and places it on the clipboard."),
@@ -107,6 +109,10 @@ void Menu::createFileMenu()
     _fileSave = file->addAction(QStringLiteral("Save As..."));
     connect(_fileSave, &QAction::triggered, _window, &Window1::saveAs);
     _fileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    _fileExport = file->addAction(QStringLiteral("Export..."));
+    connect(_fileExport, &QAction::triggered, _window, &Window1::exportCode);
+    _fileExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
 
     _filePrint = file->addAction(QStringLiteral("Print"));
@@ -185,6 +191,7 @@ void Menu::updateActions()
 {
     const bool hasCode = _window->hasCodeData();
     SetEnabled(_fileSave, hasCode, SAVE_HELP);
+    SetEnabled(_fileExport, hasCode, EXPORT_HELP);
     SetEnabled(_filePrint, hasCode, PRINT_HELP);
 
     for (QAction* item : _formatsTemplateName)

@@ -25,6 +25,7 @@ public:
 
     QAction* fileOpen() const { return _fileOpen; }
     QAction* fileSave() const { return _fileSave; }
+    QAction* fileExport() const { return _fileExport; }
     QAction* filePrint() const { return _filePrint; }
     QAction* fileQuit() const { return _fileQuit; }
     QAction* editCut() const { return _editCut; }
@@ -50,6 +51,7 @@ private:
     Window1* _window;
     QAction* _fileOpen = nullptr;
     QAction* _fileSave = nullptr;
+    QAction* _fileExport = nullptr;
     QAction* _filePrint = nullptr;
     QAction* _fileQuit = nullptr;
     QAction* _editCut = nullptr;

@@ -1,6 +1,8 @@
 #include "ui/prompts.h"
 
 #include "eps/ps_standard.h"
+#include "export/pdf.h"
+#include "ui/export_dialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -14,6 +16,14 @@ namespace {
 QString DocumentFilter()
 {
     return QString::fromStdString(EPS_FILE.filter());
+}
+
+// Open reads documents and the PDFs the program exported, both under one filter.
+QString OpenFilter()
+{
+    return QStringLiteral("%1 (*.%2 *.%3)")
+        .arg(QString::fromUtf8(EPS_FILE.description), QString::fromUtf8(EPS_FILE.suffix),
+             QString::fromUtf8(PDF_FILE.suffix));
 }
 
 } // namespace
@@ -33,11 +43,25 @@ Prompts DialogPrompts(QWidget* parent)
         return dialog.selectedFiles().constFirst();
     };
     prompts.openFileName = [parent] {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), DocumentFilter());
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), OpenFilter());
     };
     prompts.confirmPrint = [parent](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    };
+    prompts.chooseExport = [parent]() -> std::optional<ExportChoice> {
+        ExportDialog dialog(parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.choice();
+    };
+    prompts.exportFileName = [parent](const QString& proposedName, const FileType& type) {
+        QFileDialog dialog(parent, QStringLiteral("Export"), QString(),
+                           QString::fromStdString(type.filter()));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QString::fromUtf8(type.suffix));
+        dialog.selectFile(proposedName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        return dialog.selectedFiles().constFirst();
     };
     return prompts;
 }

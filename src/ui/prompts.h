@@ -1,9 +1,12 @@
 #pragma once
 
+#include "output/formats.h"
+
 #include <QColor>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -11,6 +14,12 @@ class QWidget;
 // The questions the main window asks the user through the platform's dialogs. Each is a function, so that
 // the commands can be driven without a dialog standing in the way.
 namespace quillmark {
+
+// What the export dialog chose: the format and how to write it (the time is the moment of writing).
+struct ExportChoice {
+    const OutputFormat* format = nullptr;
+    OutputOptions options;
+};
 
 struct Prompts {
     // The colour chosen, or an invalid colour when the user cancels.
@@ -21,9 +30,14 @@ struct Prompts {
     std::function<QString()> openFileName;
     // Whether to print, after setting up `printer`.
     std::function<bool(QPrinter& printer)> confirmPrint;
+    // The format and options of an export, or none when the user cancels.
+    std::function<std::optional<ExportChoice>()> chooseExport;
+    // The path chosen for an export of `type`, or empty when the user cancels.
+    std::function<QString(const QString& proposedName, const FileType& type)> exportFileName;
 };
 
-// The platform's colour picker, file dialogs (listing only ".eps" documents) and printer dialog.
+// The platform's colour picker, file dialogs (saving ".eps" documents, opening documents and exported PDFs),
+// the export dialog and the printer dialog.
 Prompts DialogPrompts(QWidget* parent);
 
 } // namespace quillmark

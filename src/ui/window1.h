@@ -60,6 +60,7 @@ public slots:
     void DrawTheCode();
     void open();
     bool saveAs();
+    bool exportCode();
     void print();
 
 signals:

@@ -1,4 +1,4 @@
-// The main window's file commands: Open, Save As and Print, and documents dropped on the window.
+// The main window's file commands: Open, Save As, Export and Print, and documents dropped on the window.
 
 #include "ui/window1.h"
 
@@ -92,9 +92,8 @@ bool Window1::saveAs()
     // The document's preview and width ratio come from the last drawing: draw the fields as they are now,
     // so that the document describes one code throughout.
     DrawTheCode();
-    const QString proposedName = QStringLiteral("QlMk,") + QString::fromStdString(DecimalAssemble(_model)) +
-                                 QStringLiteral(".") + QString::fromUtf8(EPS_FILE.suffix);
-    const QString path = _prompts.saveFileName(proposedName);
+    const QString path =
+        _prompts.saveFileName(QString::fromStdString(ProposedFileName(_model, EPS_FILE.suffix)));
     if (path.isEmpty()) return false;
 
     std::string document;
@@ -105,6 +104,34 @@ bool Window1::saveAs()
         return false;
     }
     const SaveResult result = WriteDocumentFile(path, document);
+    if (!result.ok) {
+        showAlert(result.problem);
+        return false;
+    }
+    return true;
+}
+
+bool Window1::exportCode()
+{
+    // Drawn first, as Save As does, so that the file shows the fields as they are now.
+    DrawTheCode();
+    const std::optional<ExportChoice> choice = _prompts.chooseExport();
+    if (!choice || !choice->format) return false;
+    const FileType& type = choice->format->file;
+    const QString path =
+        _prompts.exportFileName(QString::fromStdString(ProposedFileName(_model, type.suffix)), type);
+    if (path.isEmpty()) return false;
+
+    OutputOptions options = choice->options;
+    options.when = LocalTimeNow();
+    std::string bytes;
+    try {
+        bytes = choice->format->write(*_drawn, options);
+    } catch (const std::exception& error) {
+        showAlert(QStringLiteral("The code could not be exported: %1").arg(QString::fromUtf8(error.what())));
+        return false;
+    }
+    const SaveResult result = WriteDocumentFile(path, bytes);
     if (!result.ok) {
         showAlert(result.problem);
         return false;

@@ -113,13 +113,15 @@ void TestMenu::menusHoldTheirItems()
             list << (action->isSeparator() ? QStringLiteral("-") : action->text());
         return list;
     };
-    QCOMPARE(texts(menuTitled(menu, "File")), (QStringList{"Open", "Save As...", "-", "Print", "-", "Quit"}));
+    QCOMPARE(texts(menuTitled(menu, "File")),
+             (QStringList{"Open", "Save As...", "Export...", "-", "Print", "-", "Quit"}));
     QCOMPARE(texts(menuTitled(menu, "Edit")), (QStringList{"Cut", "Copy", "Paste", "Clear"}));
     QCOMPARE(texts(menuTitled(menu, "Help")),
              (QStringList{"Go to website...", "-", QStringLiteral("About\u2026")}));
 
     QCOMPARE(menu->fileOpen()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(menu->fileSave()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(menu->fileExport()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     QCOMPARE(menu->filePrint()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(menu->fileQuit()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(menu->editCut()->shortcut(), QKeySequence(QKeySequence::Cut));
@@ -137,9 +139,12 @@ void TestMenu::saveAndPrintNeedPartOne()
     QMenu* file = menuTitled(menu, "File");
     emit file->aboutToShow();
     QVERIFY(!menu->fileSave()->isEnabled());
+    QVERIFY(!menu->fileExport()->isEnabled());
     QVERIFY(!menu->filePrint()->isEnabled());
     QVERIFY(menu->fileSave()->statusTip().startsWith(
         QStringLiteral("Saves the code under a new name.  Not available")));
+    QVERIFY(menu->fileExport()->statusTip().startsWith(
+        QStringLiteral("Exports the code as PDF/X, PDF, SVG, PNG or TIFF.  Not available")));
     for (QAction* always : {menu->fileOpen(), menu->fileQuit(), menu->helpGotowebsite(), menu->appleAbout()})
         QVERIFY(always->isEnabled());
 
@@ -147,12 +152,16 @@ void TestMenu::saveAndPrintNeedPartOne()
     QLineEdit* first = _app.window()->findChild<QLineEdit*>("DataEntry1");
     QTest::keyClicks(first, QStringLiteral("4"));
     QVERIFY(menu->fileSave()->isEnabled());
+    QVERIFY(menu->fileExport()->isEnabled());
     QVERIFY(menu->filePrint()->isEnabled());
     QCOMPARE(menu->fileSave()->statusTip(), QStringLiteral("Saves the code under a new name."));
+    QCOMPARE(menu->fileExport()->statusTip(),
+             QStringLiteral("Exports the code as PDF/X, PDF, SVG, PNG or TIFF."));
     QCOMPARE(menu->filePrint()->statusTip(), QStringLiteral("Prints a bitmapped copy of the code."));
 
     QTest::keyClick(first, Qt::Key_Backspace);
     QVERIFY(!menu->fileSave()->isEnabled());
+    QVERIFY(!menu->fileExport()->isEnabled());
 }
 
 void TestMenu::disabledShortcutDoesNothing()

@@ -41,6 +41,14 @@ inline Prompts UnexpectedPrompts()
         QTest::qFail("unexpected printer dialog", __FILE__, __LINE__);
         return false;
     };
+    prompts.chooseExport = []() -> std::optional<ExportChoice> {
+        QTest::qFail("unexpected export dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    };
+    prompts.exportFileName = [](const QString&, const FileType&) {
+        QTest::qFail("unexpected export file dialog", __FILE__, __LINE__);
+        return QString();
+    };
     return prompts;
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/file_type.h"
+
+#include <string>
+
+// The code as a CMYK TIFF image at a chosen resolution, for print workflows that place bitmaps.
+//
+// Baseline TIFF 6.0 with the CMYK extension: 8 bits of cyan, magenta, yellow and black per pixel
+// (Photometric Separated, InkSet CMYK), each the ink of the part as the document's PostScript program
+// prints it (a percentage p is round(p * 2.55)); XResolution and YResolution in pixels per inch. One row
+// per strip, each compressed losslessly by Deflate after the horizontal predictor. Every row is the same
+// row, so the one compressed row is written as every strip.
+namespace quillmark {
+
+struct BarGeometry;
+struct CodeModel;
+
+inline constexpr FileType TIFF_FILE{"TIFF images", "tif"};
+
+// The TIFF of `model` laid out as `geometry` (in points) at `dpi`, its bars placed by LayOutPixels; memory
+// stays at a few rows whatever the size. Throws std::invalid_argument where LayOutPixels does, and
+// std::runtime_error when the TIFF or compression library fails.
+std::string TiffBytes(const CodeModel& model, const BarGeometry& geometry, double dpi);
+
+} // namespace quillmark

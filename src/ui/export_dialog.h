@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/prompts.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QComboBox;
+class QPushButton;
+
+// The export dialog: the format, the resolution of a bitmap and the printing condition of a PDF/X file. It
+// only gathers the choice; the main window asks where the file goes and writes it.
+namespace quillmark {
+
+class ExportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ExportDialog(QWidget* parent = nullptr);
+
+    // The choice as the fields stand; none while a bitmap's typed resolution is outside its limits.
+    std::optional<ExportChoice> choice() const;
+
+private:
+    void updateFields();
+
+    QComboBox* _format;
+    QComboBox* _resolution;
+    QComboBox* _condition;
+    QPushButton* _exportButton;
+};
+
+} // namespace quillmark

@@ -1,0 +1,67 @@
+// The table of output formats, as the command line and the export dialog find them, and the reader that
+// tells Open's files apart.
+#include "output/formats.h"
+
+#include "TestSupport.h"
+#include "output/open.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillmark;
+using namespace quillmark::test;
+
+TEST(FormatsTest, FindsEachFormatBySuffixOrName)
+{
+    struct Case {
+        std::string_view name;
+        std::string_view id; // empty: none
+    };
+    const Case cases[] = {
+        {"eps", "eps"},  {"pdf", "pdf"},   {"PDF", "pdf"},  {"svg", "svg"}, {"png", "png"}, {"Png", "png"},
+        {"tif", "tiff"}, {"tiff", "tiff"}, {"TIF", "tiff"}, {"jpg", ""},    {"", ""},       {".pdf", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OutputFormat* format = FindFormat(c.name);
+        EXPECT_EQ(format ? format->id : std::string_view{}, c.id);
+    }
+}
+
+// Each row writes its own kind of file: the first bytes its readers look for.
+TEST(FormatsTest, EachFormatWritesItsOwnKindOfFile)
+{
+    struct Case {
+        std::string_view id;
+        std::string_view magic;
+    };
+    const Case cases[] = {
+        {"eps", "\xC5\xD0\xD3\xC6"},  {"pdf", "%PDF-1.3\n"}, {"svg", "<?xml version=\"1.0\""},
+        {"png", "\x89PNG\r\n\x1A\n"}, {"tiff", "II*\0"},
+    };
+    ASSERT_EQ(OutputFormats().size(), std::size(cases));
+    const DrawnCode code = DrawCode(MakeModel({.parts = {"1234", "56"}, .colours = {BLACK, RED}}));
+    const OutputOptions options{.when = FixedTime(), .dpi = 300};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const OutputFormat* format = FindFormat(c.id);
+        ASSERT_TRUE(format);
+        EXPECT_TRUE(
+            format->write(code, options).starts_with(std::string_view(c.magic.data(), c.magic.size())));
+    }
+}
+
+TEST(FormatsTest, OpenReadsTheDocumentAndThePdfAndNothingElse)
+{
+    const DrawnCode code = DrawCode(MakeModel({.parts = {"1234", "56"}, .colours = {BLACK, RED}}));
+    const OutputOptions options{.when = FixedTime()};
+    for (const OutputFormat& format : OutputFormats()) {
+        SCOPED_TRACE(format.id);
+        const DocumentRead read = ReadAnyDocument(format.write(code, options));
+        const bool readable = format.id == "eps" || format.id == "pdf";
+        EXPECT_EQ(read.model.has_value(), readable) << read.problem;
+        if (readable)
+            EXPECT_EQ(read.model, code.model);
+        else
+            EXPECT_EQ(read.problem, "The file is not a Quillmark document.");
+    }
+}
