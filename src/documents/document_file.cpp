@@ -1,6 +1,8 @@
 #include "documents/document_file.h"
 
 #include "eps/document_reader.h"
+#include "eps/ps_standard.h"
+#include "model/assembly.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +128,12 @@ SaveResult Save(const QString& path, const std::string& bytes, std::optional<qin
 }
 
 } // namespace
+
+QString DocumentName(const CodeModel& model)
+{
+    return QStringLiteral("QlMk,") + QString::fromStdString(DecimalAssemble(model)) + QLatin1Char('.') +
+           QString::fromUtf8(EPS_FILE.suffix);
+}
 
 SaveResult WriteDocumentFile(const QString& path, const std::string& bytes)
 {

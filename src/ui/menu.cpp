@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -29,6 +30,8 @@ const HelpTexts CUT_HELP{QStringLiteral("Removes the selected text and places it
 const HelpTexts COPY_HELP{QStringLiteral("Duplicates the selected text and places it on the clipboard."),
                           QStringLiteral("Duplicates the selected text and places it on the clipboard.") +
                               NO_SELECTION};
+const QString COPY_CODE_HELP =
+    QStringLiteral("Places the code on the clipboard as a document and as a picture at 300 dpi.");
 const HelpTexts PASTE_HELP{QStringLiteral("Places the contents of the clipboard at the insertion point."),
                            QStringLiteral("Places the contents of the clipboard at the insertion point.") +
                                NO_SELECTION};
@@ -79,8 +82,10 @@ Menu::Menu(Window1* window, const QList<TemplateEntry>& templates, QWidget* pare
     connect(window, &Window1::modelChanged, this, &Menu::updateActions);
     connect(window, &Window1::codeDrawn, this, &Menu::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &Menu::updateActions);
-    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         connect(field, &QLineEdit::selectionChanged, this, &Menu::updateActions);
+        field->installEventFilter(this);
+    }
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         _clipboardHasText.reset();
         updateActions();
@@ -133,8 +138,15 @@ void Menu::createEditMenu()
     _editCut = edit->addAction(QStringLiteral("Cut"));
     connect(_editCut, &QAction::triggered, this, onFocusedField(&QLineEdit::cut));
     _editCut->setShortcut(QKeySequence::Cut);
+    // Copy takes the selected text of the focused field and, with no text selected, the code.
     _editCopy = edit->addAction(QStringLiteral("Copy"));
-    connect(_editCopy, &QAction::triggered, this, onFocusedField(&QLineEdit::copy));
+    connect(_editCopy, &QAction::triggered, this, [this] {
+        QLineEdit* field = focusedField();
+        if (field && field->hasSelectedText())
+            field->copy();
+        else
+            _window->copyCode();
+    });
     _editCopy->setShortcut(QKeySequence::Copy);
     _editPaste = edit->addAction(QStringLiteral("Paste"));
     connect(_editPaste, &QAction::triggered, this, onFocusedField(&QLineEdit::paste));
@@ -175,6 +187,19 @@ QLineEdit* Menu::focusedField() const
     return field && _window->isAncestorOf(field) ? field : nullptr;
 }
 
+bool Menu::eventFilter(QObject* watched, QEvent* event)
+{
+    // A focused field claims every editing key for itself. It keeps those it has a use for; the others go to
+    // the menu: Copy with no text selected copies the code. Refused here and left unaccepted, a key runs the
+    // menu item's shortcut.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (field && key->matches(QKeySequence::Copy)) return !field->hasSelectedText();
+    }
+    return QMenuBar::eventFilter(watched, event);
+}
+
 bool Menu::clipboardHasText()
 {
     if (!_clipboardHasText) _clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
@@ -194,7 +219,8 @@ void Menu::updateActions()
     const bool selected = field && field->hasSelectedText();
     const bool editable = field && field->isEnabled() && !field->isReadOnly();
     SetEnabled(_editCut, selected && editable, CUT_HELP);
-    SetEnabled(_editCopy, selected, COPY_HELP);
+    SetEnabled(_editCopy, selected || hasCode, COPY_HELP);
+    if (!selected && hasCode) SetHelp(_editCopy, COPY_CODE_HELP);
     SetEnabled(_editPaste, editable && clipboardHasText(), PASTE_HELP);
     SetEnabled(_editClear, selected && editable, CLEAR_HELP);
 }

@@ -38,6 +38,9 @@ public:
 public slots:
     void updateActions();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createFileMenu();
     void createEditMenu();

@@ -1,5 +1,6 @@
 #include "ui/window1.h"
 
+#include "documents/code_clippings.h"
 #include "model/assembly.h"
 #include "model/globals.h"
 #include "model/pharmacode.h"
@@ -170,6 +171,7 @@ void Window1::createControls()
         QStringLiteral("Drag this area to your desktop to produce a 'Picture Clipping' of your barcode."));
     layout->addWidget(_codeCanvas, QRect(13, 226, 312, 144), Anchor::Stretch);
     connect(_codeCanvas, &CodeCanvas::densityChanged, this, &Window1::DrawTheCode);
+    connect(_codeCanvas, &CodeCanvas::dragStarted, this, &Window1::dragCode);
 
     _drawButton = new QPushButton(QStringLiteral("Draw"), content);
     _drawButton->setObjectName(QStringLiteral("DrawButton"));

@@ -114,7 +114,8 @@ void TestMenu::menusHoldTheirItems()
         return list;
     };
     QCOMPARE(texts(menuTitled(menu, "File")), (QStringList{"Open", "Save As...", "-", "Print", "-", "Quit"}));
-    QCOMPARE(texts(menuTitled(menu, "Edit")), (QStringList{"Cut", "Copy", "Paste", "Clear"}));
+    QCOMPARE(texts(menuTitled(menu, "Edit")),
+             (QStringList{"Cut", "Copy", "Paste", "Clear"}));
     QCOMPARE(texts(menuTitled(menu, "Help")),
              (QStringList{"Go to website...", "-", QStringLiteral("About\u2026")}));
 
@@ -181,13 +182,19 @@ void TestMenu::editItemsFollowTheFocusedField()
     QLineEdit* first = _app.window()->findChild<QLineEdit*>("DataEntry1");
     first->setFocus();
     QTRY_VERIFY(first->hasFocus());
+    QVERIFY(!menu->editCopy()->isEnabled()); // no text selected, and no code to copy
+    QVERIFY(
+        menu->editCopy()->statusTip().endsWith(QStringLiteral("Not available because no text is selected.")));
     QTest::keyClicks(first, QStringLiteral("123"));
     QVERIFY(!menu->editCut()->isEnabled());
-    QVERIFY(!menu->editCopy()->isEnabled());
     QVERIFY(!menu->editClear()->isEnabled());
     QVERIFY(!menu->editPaste()->isEnabled());
     QVERIFY(
         menu->editCut()->statusTip().endsWith(QStringLiteral("Not available because no text is selected.")));
+    // With no text selected, Copy takes the code that part 1 now holds.
+    QVERIFY(menu->editCopy()->isEnabled());
+    QCOMPARE(menu->editCopy()->statusTip(),
+             QStringLiteral("Places the code on the clipboard as a document and as a picture at 300 dpi."));
 
     first->selectAll();
     QVERIFY(menu->editCut()->isEnabled());
