@@ -1,5 +1,6 @@
 #include "ui/menu.h"
 
+#include "ui/model_history.h"
 #include "ui/window1.h"
 
 #include <QApplication>
@@ -24,6 +25,12 @@ const HelpTexts SAVE_HELP{QStringLiteral("Saves the code under a new name."),
                           QStringLiteral("Saves the code under a new name.") + NO_CODE};
 const HelpTexts PRINT_HELP{QStringLiteral("Prints a bitmapped copy of the code."),
                            QStringLiteral("Prints a bitmapped copy of the code.") + NO_CODE};
+const HelpTexts UNDO_HELP{QStringLiteral("Undoes the last change to the code."),
+                          QStringLiteral("Undoes the last change to the code.  Not available because there is "
+                                         "nothing to undo.")};
+const HelpTexts REDO_HELP{QStringLiteral("Makes the last undone change to the code again."),
+                          QStringLiteral("Makes the last undone change to the code again.  Not available "
+                                         "because there is nothing to redo.")};
 const HelpTexts CUT_HELP{QStringLiteral("Removes the selected text and places it on the clipboard."),
                          QStringLiteral("Removes the selected text and places it on the clipboard.") +
                              NO_SELECTION};
@@ -82,6 +89,7 @@ Menu::Menu(Window1* window, const QList<TemplateEntry>& templates, QWidget* pare
     connect(window, &Window1::modelChanged, this, &Menu::updateActions);
     connect(window, &Window1::codeDrawn, this, &Menu::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &Menu::updateActions);
+    connect(window->history(), &ModelHistory::changed, this, &Menu::updateActions);
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         connect(field, &QLineEdit::selectionChanged, this, &Menu::updateActions);
         field->installEventFilter(this);
@@ -129,6 +137,14 @@ void Menu::createFileMenu()
 void Menu::createEditMenu()
 {
     QMenu* edit = addCommandMenu(QStringLiteral("&Edit"));
+    _editUndo = edit->addAction(QStringLiteral("Undo"));
+    connect(_editUndo, &QAction::triggered, _window->history(), &ModelHistory::undo);
+    _editUndo->setShortcuts(QKeySequence::Undo);
+    _editRedo = edit->addAction(QStringLiteral("Redo"));
+    connect(_editRedo, &QAction::triggered, _window->history(), &ModelHistory::redo);
+    _editRedo->setShortcuts(QKeySequence::Redo);
+    edit->addSeparator();
+
     // The commands act on the text field that has the keyboard focus.
     auto onFocusedField = [this](auto command) {
         return [this, command] {
@@ -190,12 +206,17 @@ QLineEdit* Menu::focusedField() const
 bool Menu::eventFilter(QObject* watched, QEvent* event)
 {
     // A focused field claims every editing key for itself. It keeps those it has a use for; the others go to
-    // the menu: Copy with no text selected copies the code. Refused here and left unaccepted, a key runs the
-    // menu item's shortcut.
+    // the menu: Copy with no text selected copies the code, and Undo and Redo step through the changes of
+    // the code unless the field is in the middle of an edit of its own, which its own undo takes back key by
+    // key. Refused here and left unaccepted, a key runs the menu item's shortcut.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
+        const ModelHistory& history = *_window->history();
         if (field && key->matches(QKeySequence::Copy)) return !field->hasSelectedText();
+        if (field && key->matches(QKeySequence::Undo))
+            return !(history.hasUncommittedChange() && field->isUndoAvailable());
+        if (field && key->matches(QKeySequence::Redo)) return !(field->isRedoAvailable() && !history.canRedo());
     }
     return QMenuBar::eventFilter(watched, event);
 }
@@ -214,6 +235,10 @@ void Menu::updateActions()
 
     for (QAction* item : _formatsTemplateName)
         item->setEnabled(_theFormatSize > 0);
+
+    const ModelHistory& history = *_window->history();
+    SetEnabled(_editUndo, history.canUndo(), UNDO_HELP);
+    SetEnabled(_editRedo, history.canRedo(), REDO_HELP);
 
     QLineEdit* field = focusedField();
     const bool selected = field && field->hasSelectedText();

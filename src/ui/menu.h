@@ -27,6 +27,8 @@ public:
     QAction* fileSave() const { return _fileSave; }
     QAction* filePrint() const { return _filePrint; }
     QAction* fileQuit() const { return _fileQuit; }
+    QAction* editUndo() const { return _editUndo; }
+    QAction* editRedo() const { return _editRedo; }
     QAction* editCut() const { return _editCut; }
     QAction* editCopy() const { return _editCopy; }
     QAction* editPaste() const { return _editPaste; }
@@ -55,6 +57,8 @@ private:
     QAction* _fileSave = nullptr;
     QAction* _filePrint = nullptr;
     QAction* _fileQuit = nullptr;
+    QAction* _editUndo = nullptr;
+    QAction* _editRedo = nullptr;
     QAction* _editCut = nullptr;
     QAction* _editCopy = nullptr;
     QAction* _editPaste = nullptr;

@@ -28,6 +28,7 @@ class ArrowButton;
 class CodeCanvas;
 class CodeClippings;
 class ColourSwatch;
+class ModelHistory;
 
 class Window1 : public QMainWindow {
     Q_OBJECT
@@ -48,6 +49,9 @@ public:
     bool hasCodeData() const { return !_model.parts[0].empty(); }
 
     void setPrompts(Prompts prompts) { _prompts = std::move(prompts); }
+
+    // The changes of the model that Edit > Undo and Redo step through.
+    ModelHistory* history() const { return _history; }
 
     // The code drawn as the fields stand, in the forms a drag or the clipboard hands to other programs;
     // none while part 1 is empty.
@@ -86,6 +90,7 @@ private:
     void stepDimension(Dimension dimension, StepDirection direction);
     void clampDimension(Dimension dimension);
     void pressArrow(Dimension dimension, StepDirection direction);
+    void releaseArrow();
     void dragCode();
     void showFieldTexts();
     void setPartEnabled(int part, bool enabled);
@@ -96,6 +101,7 @@ private:
     std::optional<DrawnCode> _drawn;
     Prompts _prompts;
     std::unique_ptr<QPrinter> _printer; // made on first use: most runs never print
+    ModelHistory* _history = nullptr;
     std::unique_ptr<CodeClippings> _clippings; // made on first use
 
     std::array<QLineEdit*, PART_COUNT> _dataEntry{};

@@ -10,6 +10,7 @@
 #include "model/globals.h"
 #include "model/picture.h"
 #include "ui/code_canvas.h"
+#include "ui/model_history.h"
 
 #include <QClipboard>
 #include <QDrag>
@@ -72,6 +73,7 @@ bool Window1::loadFile(const QString& path)
         showAlert(result.problem);
         return false;
     }
+    const ModelHistory::Group step(*_history);
     setModel(*result.model);
     DrawTheCode();
     if (!result.changes.isEmpty()) showAlert(result.changes);

@@ -115,7 +115,7 @@ void TestMenu::menusHoldTheirItems()
     };
     QCOMPARE(texts(menuTitled(menu, "File")), (QStringList{"Open", "Save As...", "-", "Print", "-", "Quit"}));
     QCOMPARE(texts(menuTitled(menu, "Edit")),
-             (QStringList{"Cut", "Copy", "Paste", "Clear"}));
+             (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Clear"}));
     QCOMPARE(texts(menuTitled(menu, "Help")),
              (QStringList{"Go to website...", "-", QStringLiteral("About\u2026")}));
 
@@ -124,6 +124,8 @@ void TestMenu::menusHoldTheirItems()
     QCOMPARE(menu->filePrint()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(menu->fileQuit()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(menu->editCut()->shortcut(), QKeySequence(QKeySequence::Cut));
+    QCOMPARE(menu->editUndo()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    QCOMPARE(menu->editRedo()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
     QVERIFY(menu->editClear()->shortcut().isEmpty());
     QCOMPARE(menu->fileQuit()->menuRole(), QAction::QuitRole);
     QCOMPARE(menu->appleAbout()->menuRole(), QAction::AboutRole);

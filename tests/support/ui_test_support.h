@@ -4,6 +4,7 @@
 #include "model/dimensions.h"
 #include "model/globals.h"
 #include "ui/alert_window.h"
+#include "ui/model_history.h"
 #include "ui/window1.h"
 
 #include <QLineEdit>
@@ -52,6 +53,7 @@ struct WindowFixture {
     {
         window = std::make_unique<Window1>(globals);
         window->setModel(InitialModel(globals));
+        window->history()->clear();
         window->setPrompts(UnexpectedPrompts());
     }
 
