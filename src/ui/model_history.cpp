@@ -12,8 +12,7 @@ class ModelHistory::Change : public QUndoCommand {
 public:
     Change(ModelHistory& history, CodeModel before, CodeModel after)
         : _history(history), _before(std::move(before)), _after(std::move(after))
-    {
-    }
+    {}
 
     void undo() override { _history.restore(_before); }
 
@@ -35,6 +34,12 @@ ModelHistory::ModelHistory(const CodeModel& model, Restore restore, QObject* par
     : QObject(parent), _model(model), _restore(std::move(restore)), _committed(model)
 {
     connect(&_stack, &QUndoStack::indexChanged, this, &ModelHistory::changed);
+}
+
+ModelHistory::~ModelHistory()
+{
+    // The stack empties itself as it goes, and says so: nobody is to hear that from a history half gone.
+    _stack.blockSignals(true);
 }
 
 void ModelHistory::clear()

@@ -21,6 +21,7 @@ public:
 
     // Follows `model`, which outlives the history, and starts at it with nothing to undo.
     ModelHistory(const CodeModel& model, Restore restore, QObject* parent = nullptr);
+    ~ModelHistory() override;
 
     // Forgets every step: the model as it stands is where the history starts.
     void clear();

@@ -56,6 +56,14 @@ struct WindowFixture {
         window->history()->clear();
         window->setPrompts(UnexpectedPrompts());
     }
+    // Hidden first, as the application hides it: the focus leaves the window while it is whole, so that a
+    // menu bar set on it never reacts to a half-destroyed window.
+    ~WindowFixture()
+    {
+        if (window) window->hide();
+    }
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
 
     template <typename T = QWidget>
     T* child(const QString& name) const
