@@ -51,7 +51,8 @@ private:
     QImage _codeRow;            // one row of the code: every row of a Pharmacode is the same
     QSize _codeSize;            // in device pixels
     double _pixelsPerPoint = 1; // of the code and its frame
-    std::optional<QPoint> _pressedAt; // a press on a drawing that may become a drag
+    // Where a press on a drawing was, while it may still become a drag.
+    std::optional<QPoint> _pressedAt;
 };
 
 } // namespace quillmark

@@ -20,17 +20,18 @@ struct HelpTexts {
 
 const QString NO_SELECTION = QStringLiteral("  Not available because no text is selected.");
 const QString NO_CODE = QStringLiteral("  Not available until part 1 of the code holds a number.");
+const QString NOTHING_TO_UNDO = QStringLiteral("  Not available because there is nothing to undo.");
+const QString NOTHING_TO_REDO = QStringLiteral("  Not available because there is nothing to redo.");
 
 const HelpTexts SAVE_HELP{QStringLiteral("Saves the code under a new name."),
                           QStringLiteral("Saves the code under a new name.") + NO_CODE};
 const HelpTexts PRINT_HELP{QStringLiteral("Prints a bitmapped copy of the code."),
                            QStringLiteral("Prints a bitmapped copy of the code.") + NO_CODE};
 const HelpTexts UNDO_HELP{QStringLiteral("Undoes the last change to the code."),
-                          QStringLiteral("Undoes the last change to the code.  Not available because there is "
-                                         "nothing to undo.")};
+                          QStringLiteral("Undoes the last change to the code.") + NOTHING_TO_UNDO};
 const HelpTexts REDO_HELP{QStringLiteral("Makes the last undone change to the code again."),
-                          QStringLiteral("Makes the last undone change to the code again.  Not available "
-                                         "because there is nothing to redo.")};
+                          QStringLiteral("Makes the last undone change to the code again.") +
+                              NOTHING_TO_REDO};
 const HelpTexts CUT_HELP{QStringLiteral("Removes the selected text and places it on the clipboard."),
                          QStringLiteral("Removes the selected text and places it on the clipboard.") +
                              NO_SELECTION};
@@ -216,7 +217,8 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
         if (field && key->matches(QKeySequence::Copy)) return !field->hasSelectedText();
         if (field && key->matches(QKeySequence::Undo))
             return !(history.hasUncommittedChange() && field->isUndoAvailable());
-        if (field && key->matches(QKeySequence::Redo)) return !(field->isRedoAvailable() && !history.canRedo());
+        if (field && key->matches(QKeySequence::Redo))
+            return !(field->isRedoAvailable() && !history.canRedo());
     }
     return QMenuBar::eventFilter(watched, event);
 }

@@ -51,8 +51,7 @@ QPixmap DragPicture(const Picture& code)
 {
     const QSize size = QSize(code.width(), code.height()).scaled(160, 80, Qt::KeepAspectRatio);
     if (size.isEmpty()) return {};
-    return QPixmap::fromImage(
-        RowImage(code).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QPixmap::fromImage(RowImage(code).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 // A drop copies: a file manager must never take a move as done and remove the document.

@@ -121,7 +121,8 @@ void TestCodeClippings::checkClipping(const QMimeData* data, QString* file)
     QVERIFY(info.canonicalFilePath().startsWith(QDir(QDir::tempPath()).canonicalPath() + QLatin1Char('/')));
     const QByteArray document = fixtures::ReadBytes(path);
     QCOMPARE(data->data(POSTSCRIPT), document);
-    const DocumentRead read = ReadDocument(std::string_view(document.constData(), std::size_t(document.size())));
+    const DocumentRead read =
+        ReadDocument(std::string_view(document.constData(), std::size_t(document.size())));
     QVERIFY2(read.model, read.problem.c_str());
     QVERIFY(read.changes.empty());
     QVERIFY(*read.model == model);

@@ -33,11 +33,10 @@ QString Describe(const CodeModel& model)
                      .arg(model.colours[k].red, 2, 16, QLatin1Char('0'))
                      .arg(model.colours[k].green, 2, 16, QLatin1Char('0'))
                      .arg(model.colours[k].blue, 2, 16, QLatin1Char('0'));
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(" mag %1 height %2 bwa %3 margin %4")
-                                              .arg(QString::fromStdString(model.magText),
-                                                   QString::fromStdString(model.heightText),
-                                                   QString::fromStdString(model.guardBarText),
-                                                   QString::fromStdString(model.marginText));
+    return parts.join(QLatin1Char(' ')) +
+           QStringLiteral(" mag %1 height %2 bwa %3 margin %4")
+               .arg(QString::fromStdString(model.magText), QString::fromStdString(model.heightText),
+                    QString::fromStdString(model.guardBarText), QString::fromStdString(model.marginText));
 }
 
 // A window with its menu bar, two documents to open and a folder of two templates.
@@ -187,8 +186,8 @@ void TestUndo::everyStepUndoesAndRedoesExactly_data()
     QTest::newRow("templates") << Steps{ChooseTemplate("Carton.eps"), ChooseTemplate("Blister.eps")};
     // An edit under way is a step of its own when something else changes the code.
     QTest::newRow("typed, then an arrow, a colour, a document")
-        << Steps{Type("HeightText", "40"), HoldArrow("MagRaise", 1), Type("MarginText", "7"),
-                 PickColour(1, Qt::red), Type("GuardBarText", "15"), OpenDocument("second.eps")};
+        << Steps{Type("HeightText", "40"), HoldArrow("MagRaise", 1),   Type("MarginText", "7"),
+                 PickColour(1, Qt::red),   Type("GuardBarText", "15"), OpenDocument("second.eps")};
     QTest::newRow("mixed") << Steps{TypeAndDraw(1, "300"),
                                     PickColour(1, Qt::green),
                                     HoldArrow("HeightRaise", 2),
@@ -225,9 +224,9 @@ void TestUndo::everyStepUndoesAndRedoesExactly()
         QVERIFY2(menu.editUndo()->isEnabled(), qPrintable(steps[k - 1].name));
         menu.editUndo()->trigger();
         const CodeModel& model = s.f.window->model();
-        QVERIFY2(model == models[k - 1], qPrintable(QStringLiteral("undo %1: %2, expected %3")
-                                                        .arg(steps[k - 1].name, Describe(model),
-                                                             Describe(models[k - 1]))));
+        QVERIFY2(model == models[k - 1],
+                 qPrintable(QStringLiteral("undo %1: %2, expected %3")
+                                .arg(steps[k - 1].name, Describe(model), Describe(models[k - 1]))));
         QCOMPARE(drawn.count(), steps.size() - k + 1);
         QCOMPARE(canvas->frame()->widthLabel, DrawCode(model).screen.widthLabel);
         QCOMPARE(s.f.window->drawnCode()->model, model);
@@ -241,9 +240,9 @@ void TestUndo::everyStepUndoesAndRedoesExactly()
         QVERIFY2(menu.editRedo()->isEnabled(), qPrintable(steps[k - 1].name));
         menu.editRedo()->trigger();
         const CodeModel& model = s.f.window->model();
-        QVERIFY2(model == models[k], qPrintable(QStringLiteral("redo %1: %2, expected %3")
-                                                    .arg(steps[k - 1].name, Describe(model),
-                                                         Describe(models[k]))));
+        QVERIFY2(model == models[k],
+                 qPrintable(QStringLiteral("redo %1: %2, expected %3")
+                                .arg(steps[k - 1].name, Describe(model), Describe(models[k]))));
     }
     QVERIFY(!menu.editRedo()->isEnabled());
     QVERIFY(menu.editUndo()->isEnabled());
