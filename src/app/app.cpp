@@ -8,6 +8,7 @@
 #include "ui/about_window.h"
 #include "ui/maker.h"
 #include "ui/menu.h"
+#include "ui/model_history.h"
 #include "ui/window1.h"
 
 #include <QDesktopServices>
@@ -56,6 +57,7 @@ void App::SetInitialState()
     CodeModel model;
     quillmark::SetInitialState(model, _globals);
     _window->setModel(model);
+    _window->history()->clear(); // the start-up state is where undo ends
 }
 
 void App::openDocumentArguments(const QStringList& arguments)

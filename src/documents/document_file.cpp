@@ -1,6 +1,8 @@
 #include "documents/document_file.h"
 
 #include "eps/document_reader.h"
+#include "eps/ps_standard.h"
+#include "model/assembly.h"
 #include "output/open.h"
 
 #include <QDir>
@@ -127,6 +129,11 @@ SaveResult Save(const QString& path, const std::string& bytes, std::optional<qin
 }
 
 } // namespace
+
+QString DocumentName(const CodeModel& model)
+{
+    return QString::fromStdString(ProposedFileName(model, EPS_FILE.suffix));
+}
 
 SaveResult WriteDocumentFile(const QString& path, const std::string& bytes)
 {

@@ -15,6 +15,10 @@ struct SaveResult {
     QString problem; // why the save failed, for the user
 };
 
+// The name Save As proposes for a document of `model`: "QlMk," and its parts joined by "-", with the
+// document suffix.
+QString DocumentName(const CodeModel& model);
+
 // Writes `bytes` to `path` through a temporary file that replaces the old one only once it is complete, so a
 // failed save leaves any existing document as it was.
 SaveResult WriteDocumentFile(const QString& path, const std::string& bytes);

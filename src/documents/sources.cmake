@@ -3,4 +3,5 @@ set(QUILLMARK_DOCUMENTS_SOURCES
     documents/templates.cpp documents/templates.h
     documents/printing.cpp documents/printing.h
     documents/picture_image.cpp documents/picture_image.h
+    documents/code_clippings.cpp documents/code_clippings.h
 )

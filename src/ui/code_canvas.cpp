@@ -4,8 +4,9 @@
 #include "model/picture.h"
 #include "ui/fonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QtMath>
@@ -111,6 +112,33 @@ void CodeCanvas::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+}
+
+void CodeCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && _frame) {
+        _pressedAt = event->position().toPoint();
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void CodeCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (_pressedAt && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - *_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+        _pressedAt.reset();
+        emit dragStarted();
+        return;
+    }
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void CodeCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    _pressedAt.reset();
+    QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
 bool CodeCanvas::event(QEvent* event)

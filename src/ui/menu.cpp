@@ -1,9 +1,11 @@
 #include "ui/menu.h"
 
+#include "ui/model_history.h"
 #include "ui/window1.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -18,6 +20,8 @@ struct HelpTexts {
 
 const QString NO_SELECTION = QStringLiteral("  Not available because no text is selected.");
 const QString NO_CODE = QStringLiteral("  Not available until part 1 of the code holds a number.");
+const QString NOTHING_TO_UNDO = QStringLiteral("  Not available because there is nothing to undo.");
+const QString NOTHING_TO_REDO = QStringLiteral("  Not available because there is nothing to redo.");
 
 const HelpTexts SAVE_HELP{QStringLiteral("Saves the code under a new name."),
                           QStringLiteral("Saves the code under a new name.") + NO_CODE};
@@ -25,12 +29,19 @@ const HelpTexts EXPORT_HELP{QStringLiteral("Exports the code as PDF/X, PDF, SVG,
                             QStringLiteral("Exports the code as PDF/X, PDF, SVG, PNG or TIFF.") + NO_CODE};
 const HelpTexts PRINT_HELP{QStringLiteral("Prints a bitmapped copy of the code."),
                            QStringLiteral("Prints a bitmapped copy of the code.") + NO_CODE};
+const HelpTexts UNDO_HELP{QStringLiteral("Undoes the last change to the code."),
+                          QStringLiteral("Undoes the last change to the code.") + NOTHING_TO_UNDO};
+const HelpTexts REDO_HELP{QStringLiteral("Makes the last undone change to the code again."),
+                          QStringLiteral("Makes the last undone change to the code again.") +
+                              NOTHING_TO_REDO};
 const HelpTexts CUT_HELP{QStringLiteral("Removes the selected text and places it on the clipboard."),
                          QStringLiteral("Removes the selected text and places it on the clipboard.") +
                              NO_SELECTION};
 const HelpTexts COPY_HELP{QStringLiteral("Duplicates the selected text and places it on the clipboard."),
                           QStringLiteral("Duplicates the selected text and places it on the clipboard.") +
                               NO_SELECTION};
+const QString COPY_CODE_HELP =
+    QStringLiteral("Places the code on the clipboard as a document and as a picture at 300 dpi.");
 const HelpTexts PASTE_HELP{QStringLiteral("Places the contents of the clipboard at the insertion point."),
                            QStringLiteral("Places the contents of the clipboard at the insertion point.") +
                                NO_SELECTION};
@@ -81,8 +92,11 @@ Menu::Menu(Window1* window, const QList<TemplateEntry>& templates, QWidget* pare
     connect(window, &Window1::modelChanged, this, &Menu::updateActions);
     connect(window, &Window1::codeDrawn, this, &Menu::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &Menu::updateActions);
-    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+    connect(window->history(), &ModelHistory::changed, this, &Menu::updateActions);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         connect(field, &QLineEdit::selectionChanged, this, &Menu::updateActions);
+        field->installEventFilter(this);
+    }
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         _clipboardHasText.reset();
         updateActions();
@@ -130,6 +144,14 @@ void Menu::createFileMenu()
 void Menu::createEditMenu()
 {
     QMenu* edit = addCommandMenu(QStringLiteral("&Edit"));
+    _editUndo = edit->addAction(QStringLiteral("Undo"));
+    connect(_editUndo, &QAction::triggered, _window->history(), &ModelHistory::undo);
+    _editUndo->setShortcuts(QKeySequence::Undo);
+    _editRedo = edit->addAction(QStringLiteral("Redo"));
+    connect(_editRedo, &QAction::triggered, _window->history(), &ModelHistory::redo);
+    _editRedo->setShortcuts(QKeySequence::Redo);
+    edit->addSeparator();
+
     // The commands act on the text field that has the keyboard focus.
     auto onFocusedField = [this](auto command) {
         return [this, command] {
@@ -139,8 +161,15 @@ void Menu::createEditMenu()
     _editCut = edit->addAction(QStringLiteral("Cut"));
     connect(_editCut, &QAction::triggered, this, onFocusedField(&QLineEdit::cut));
     _editCut->setShortcut(QKeySequence::Cut);
+    // Copy takes the selected text of the focused field and, with no text selected, the code.
     _editCopy = edit->addAction(QStringLiteral("Copy"));
-    connect(_editCopy, &QAction::triggered, this, onFocusedField(&QLineEdit::copy));
+    connect(_editCopy, &QAction::triggered, this, [this] {
+        QLineEdit* field = focusedField();
+        if (field && field->hasSelectedText())
+            field->copy();
+        else
+            _window->copyCode();
+    });
     _editCopy->setShortcut(QKeySequence::Copy);
     _editPaste = edit->addAction(QStringLiteral("Paste"));
     connect(_editPaste, &QAction::triggered, this, onFocusedField(&QLineEdit::paste));
@@ -181,6 +210,25 @@ QLineEdit* Menu::focusedField() const
     return field && _window->isAncestorOf(field) ? field : nullptr;
 }
 
+bool Menu::eventFilter(QObject* watched, QEvent* event)
+{
+    // A focused field claims every editing key for itself. It keeps those it has a use for; the others go to
+    // the menu: Copy with no text selected copies the code, and Undo and Redo step through the changes of
+    // the code unless the field is in the middle of an edit of its own, which its own undo takes back key by
+    // key. Refused here and left unaccepted, a key runs the menu item's shortcut.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const ModelHistory& history = *_window->history();
+        if (field && key->matches(QKeySequence::Copy)) return !field->hasSelectedText();
+        if (field && key->matches(QKeySequence::Undo))
+            return !(history.hasUncommittedChange() && field->isUndoAvailable());
+        if (field && key->matches(QKeySequence::Redo))
+            return !(field->isRedoAvailable() && !history.canRedo());
+    }
+    return QMenuBar::eventFilter(watched, event);
+}
+
 bool Menu::clipboardHasText()
 {
     if (!_clipboardHasText) _clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
@@ -197,11 +245,16 @@ void Menu::updateActions()
     for (QAction* item : _formatsTemplateName)
         item->setEnabled(_theFormatSize > 0);
 
+    const ModelHistory& history = *_window->history();
+    SetEnabled(_editUndo, history.canUndo(), UNDO_HELP);
+    SetEnabled(_editRedo, history.canRedo(), REDO_HELP);
+
     QLineEdit* field = focusedField();
     const bool selected = field && field->hasSelectedText();
     const bool editable = field && field->isEnabled() && !field->isReadOnly();
     SetEnabled(_editCut, selected && editable, CUT_HELP);
-    SetEnabled(_editCopy, selected, COPY_HELP);
+    SetEnabled(_editCopy, selected || hasCode, COPY_HELP);
+    if (!selected && hasCode) SetHelp(_editCopy, COPY_CODE_HELP);
     SetEnabled(_editPaste, editable && clipboardHasText(), PASTE_HELP);
     SetEnabled(_editClear, selected && editable, CLEAR_HELP);
 }

@@ -28,6 +28,8 @@ public:
     QAction* fileExport() const { return _fileExport; }
     QAction* filePrint() const { return _filePrint; }
     QAction* fileQuit() const { return _fileQuit; }
+    QAction* editUndo() const { return _editUndo; }
+    QAction* editRedo() const { return _editRedo; }
     QAction* editCut() const { return _editCut; }
     QAction* editCopy() const { return _editCopy; }
     QAction* editPaste() const { return _editPaste; }
@@ -38,6 +40,9 @@ public:
 
 public slots:
     void updateActions();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createFileMenu();
@@ -54,6 +59,8 @@ private:
     QAction* _fileExport = nullptr;
     QAction* _filePrint = nullptr;
     QAction* _fileQuit = nullptr;
+    QAction* _editUndo = nullptr;
+    QAction* _editRedo = nullptr;
     QAction* _editCut = nullptr;
     QAction* _editCopy = nullptr;
     QAction* _editPaste = nullptr;

@@ -11,6 +11,7 @@ set(QUILLMARK_UI_SOURCES
     ui/about_window.cpp ui/about_window.h
     ui/prompts.cpp ui/prompts.h
     ui/export_dialog.cpp ui/export_dialog.h
+    ui/model_history.cpp ui/model_history.h
     ui/window1.cpp ui/window1_files.cpp ui/window1.h
     ui/menu.cpp ui/menu.h
 )

@@ -1,5 +1,6 @@
 #include "ui/window1.h"
 
+#include "documents/code_clippings.h"
 #include "guard/readability.h"
 #include "model/assembly.h"
 #include "model/globals.h"
@@ -10,6 +11,7 @@
 #include "ui/colour_swatch.h"
 #include "ui/edge_layout.h"
 #include "ui/fonts.h"
+#include "ui/model_history.h"
 #include "ui/readability_line.h"
 
 #include <QApplication>
@@ -83,13 +85,44 @@ QLineEdit* MakeField(const QString& name, QWidget* parent)
     return field;
 }
 
+// Ends the field's own undo history where the code's history stands, keeping its cursor and selection: its
+// undo then takes back typing since the last step of the code's history, and never goes past it.
+void ForgetTyping(QLineEdit* field)
+{
+    if (!field->isUndoAvailable() && !field->isRedoAvailable()) return;
+    const int cursor = field->cursorPosition();
+    const int start = field->selectionStart();
+    const int length = field->selectionLength();
+    field->setText(field->text());
+    if (start < 0)
+        field->setCursorPosition(cursor);
+    else if (cursor == start)
+        field->setSelection(start + length, -length);
+    else
+        field->setSelection(start, length);
+}
+
 } // namespace
 
 Window1::Window1(const Globals& globals, QWidget* parent) : QMainWindow(parent), _globals(globals)
 {
     setWindowTitle(QStringLiteral("Quillmark"));
     setAcceptDrops(true); // a document dropped on the window opens
+    // Undone and redone models are shown, and drawn, as any change of the model is.
+    _history = new ModelHistory(
+        _model,
+        [this](const CodeModel& model) {
+            setModel(model);
+            DrawTheCode();
+        },
+        this);
     createControls();
+    connect(_history, &ModelHistory::committed, this, [this] {
+        for (QLineEdit* field : _dataEntry)
+            ForgetTyping(field);
+        for (QLineEdit* field : _dimensionFields)
+            ForgetTyping(field);
+    });
     setPrompts(DialogPrompts(this));
     resize(sizeHint());
 }
@@ -112,6 +145,7 @@ void Window1::createControls()
         layout->addWidget(field, QRect(51, PartTop(part), 55, 22));
         connect(field, &QLineEdit::textEdited, this,
                 [this, part](const QString& text) { editPart(part, text); });
+        field->installEventFilter(this);
         _dataEntry[part] = field;
         setPartEnabled(part, part == 0);
 
@@ -164,7 +198,7 @@ void Window1::createControls()
                     [this, dimension, direction] { pressArrow(dimension, direction); });
             connect(arrow, &ArrowButton::repeated, this,
                     [this, dimension, direction] { stepDimension(dimension, direction); });
-            connect(arrow, &ArrowButton::released, this, &Window1::DrawTheCode);
+            connect(arrow, &ArrowButton::released, this, &Window1::releaseArrow);
         }
     }
 
@@ -174,6 +208,7 @@ void Window1::createControls()
         QStringLiteral("Drag this area to your desktop to produce a 'Picture Clipping' of your barcode."));
     layout->addWidget(_codeCanvas, QRect(13, 226, 312, 144), Anchor::Stretch);
     connect(_codeCanvas, &CodeCanvas::densityChanged, this, &Window1::DrawTheCode);
+    connect(_codeCanvas, &CodeCanvas::dragStarted, this, &Window1::dragCode);
 
     _readabilityLine = new ReadabilityLine(content);
     _readabilityLine->setObjectName(QStringLiteral("ReadabilityLine"));
@@ -258,6 +293,7 @@ void Window1::editPart(int part, const QString& text)
 
 void Window1::pickColour(int part)
 {
+    const ModelHistory::Group step(*_history);
     ColourSwatch* swatch = _swatches[part];
     const QColor current = swatch->colour();
     QColor chosen = _prompts.pickColour(current, QStringLiteral("Select a color:   Part %1").arg(part + 1));
@@ -287,6 +323,8 @@ void Window1::clampDimension(Dimension dimension)
 
 void Window1::pressArrow(Dimension dimension, StepDirection direction)
 {
+    // From press to release, however often the arrow repeats, is one step of undo.
+    _history->beginGroup();
     stepDimension(dimension, direction);
     // No control keeps the focus; a dimension field that had it is brought within its limits, as it would
     // be by its focus-out even when the window is not the active one.
@@ -297,11 +335,19 @@ void Window1::pressArrow(Dimension dimension, StepDirection direction)
     }
 }
 
+void Window1::releaseArrow()
+{
+    DrawTheCode();
+    _history->endGroup();
+}
+
 bool Window1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
         for (Dimension dimension : DIMENSIONS)
             if (dimensionField(dimension) == watched) clampDimension(dimension);
+        // What was typed into a field is one step of undo once the field is left.
+        _history->commit();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -315,6 +361,8 @@ void Window1::DrawTheCode()
     const ScreenCode& screen = _drawn->screen;
     _codeCanvas->showCode(screen, screen.screenPic ? &*screen.screenPic : nullptr, screen.pixelsPerPoint);
     _readabilityLine->showReport(CheckReadability(_drawn->model, _globals));
+    // Each drawing ends an edit of the fields: what changed since the last one is a step of undo.
+    _history->commit();
     emit codeDrawn();
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QLineEdit;
+class QMimeData;
 class QPrinter;
 class QPushButton;
 
@@ -26,7 +27,9 @@ struct Globals;
 class AlertWindow;
 class ArrowButton;
 class CodeCanvas;
+class CodeClippings;
 class ColourSwatch;
+class ModelHistory;
 class ReadabilityLine;
 
 class Window1 : public QMainWindow {
@@ -49,6 +52,13 @@ public:
 
     void setPrompts(Prompts prompts) { _prompts = std::move(prompts); }
 
+    // The changes of the model that Edit > Undo and Redo step through.
+    ModelHistory* history() const { return _history; }
+
+    // The code drawn as the fields stand, in the forms a drag or the clipboard hands to other programs;
+    // none while part 1 is empty.
+    std::unique_ptr<QMimeData> codeMimeData();
+
     // Reads a document into the fields and redraws, saying in the alert window what reading had to change;
     // says why and changes nothing when the file is not a document that can be read.
     bool loadFile(const QString& path);
@@ -62,6 +72,7 @@ public slots:
     bool saveAs();
     bool exportCode();
     void print();
+    void copyCode();
 
 signals:
     void alerted(const QString& message);
@@ -82,6 +93,8 @@ private:
     void stepDimension(Dimension dimension, StepDirection direction);
     void clampDimension(Dimension dimension);
     void pressArrow(Dimension dimension, StepDirection direction);
+    void releaseArrow();
+    void dragCode();
     void showFieldTexts();
     void setPartEnabled(int part, bool enabled);
     QLineEdit* dimensionField(Dimension dimension) const;
@@ -91,6 +104,8 @@ private:
     std::optional<DrawnCode> _drawn;
     Prompts _prompts;
     std::unique_ptr<QPrinter> _printer; // made on first use: most runs never print
+    ModelHistory* _history = nullptr;
+    std::unique_ptr<CodeClippings> _clippings; // made on first use
 
     std::array<QLineEdit*, PART_COUNT> _dataEntry{};
     std::array<ColourSwatch*, PART_COUNT> _swatches{};

@@ -1,16 +1,26 @@
-// The main window's file commands: Open, Save As, Export and Print, and documents dropped on the window.
+// The main window's file commands: Open, Save As, Export and Print, documents dropped on the window, and
+// the code dragged or copied out of it.
 
 #include "ui/window1.h"
 
+#include "documents/code_clippings.h"
 #include "documents/document_file.h"
+#include "documents/picture_image.h"
 #include "documents/printing.h"
 #include "eps/ps_standard.h"
 #include "model/assembly.h"
 #include "model/globals.h"
+#include "model/picture.h"
+#include "ui/code_canvas.h"
+#include "ui/model_history.h"
 
+#include <QClipboard>
+#include <QDrag>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 
 #include <ctime>
@@ -37,6 +47,15 @@ QString DraggedFile(const QMimeData* data)
     return {};
 }
 
+// A small picture of the code to follow the pointer in a drag: the screen's picture, made to fit within
+// 160 x 80 pixels.
+QPixmap DragPicture(const Picture& code)
+{
+    const QSize size = QSize(code.width(), code.height()).scaled(160, 80, Qt::KeepAspectRatio);
+    if (size.isEmpty()) return {};
+    return QPixmap::fromImage(RowImage(code).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 // A drop copies: a file manager must never take a move as done and remove the document.
 bool TakeAsCopy(QDropEvent* event)
 {
@@ -55,6 +74,7 @@ bool Window1::loadFile(const QString& path)
         showAlert(result.problem);
         return false;
     }
+    const ModelHistory::Group step(*_history);
     setModel(*result.model);
     DrawTheCode();
     if (!result.changes.isEmpty()) showAlert(result.changes);
@@ -92,8 +112,7 @@ bool Window1::saveAs()
     // The document's preview and width ratio come from the last drawing: draw the fields as they are now,
     // so that the document describes one code throughout.
     DrawTheCode();
-    const QString path =
-        _prompts.saveFileName(QString::fromStdString(ProposedFileName(_model, EPS_FILE.suffix)));
+    const QString path = _prompts.saveFileName(DocumentName(_model));
     if (path.isEmpty()) return false;
 
     std::string document;
@@ -168,6 +187,32 @@ void Window1::print()
     painter.end();
     const QString unfinished = WhyPrintoutNotFinished(*_printer);
     if (!unfinished.isEmpty()) showAlert(unfinished);
+}
+
+std::unique_ptr<QMimeData> Window1::codeMimeData()
+{
+    if (!hasCodeData()) return nullptr;
+    // Drawn first, as for a save: what leaves the window is the code the fields describe, and it is shown.
+    DrawTheCode();
+    if (!_clippings) _clippings = std::make_unique<CodeClippings>(_globals);
+    return _clippings->mimeData(*_drawn, LocalTimeNow());
+}
+
+void Window1::copyCode()
+{
+    if (std::unique_ptr<QMimeData> data = codeMimeData())
+        QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void Window1::dragCode()
+{
+    std::unique_ptr<QMimeData> data = codeMimeData();
+    if (!data) return;
+    auto* drag = new QDrag(_codeCanvas); // the drag manager deletes it once it is over
+    drag->setMimeData(data.release());
+    const ScreenCode& screen = _drawn->screen;
+    if (screen.screenPic) drag->setPixmap(DragPicture(*screen.screenPic));
+    drag->exec(Qt::CopyAction);
 }
 
 } // namespace quillmark

@@ -115,7 +115,8 @@ void TestMenu::menusHoldTheirItems()
     };
     QCOMPARE(texts(menuTitled(menu, "File")),
              (QStringList{"Open", "Save As...", "Export...", "-", "Print", "-", "Quit"}));
-    QCOMPARE(texts(menuTitled(menu, "Edit")), (QStringList{"Cut", "Copy", "Paste", "Clear"}));
+    QCOMPARE(texts(menuTitled(menu, "Edit")),
+             (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Clear"}));
     QCOMPARE(texts(menuTitled(menu, "Help")),
              (QStringList{"Go to website...", "-", QStringLiteral("About\u2026")}));
 
@@ -125,6 +126,8 @@ void TestMenu::menusHoldTheirItems()
     QCOMPARE(menu->filePrint()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(menu->fileQuit()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(menu->editCut()->shortcut(), QKeySequence(QKeySequence::Cut));
+    QCOMPARE(menu->editUndo()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    QCOMPARE(menu->editRedo()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
     QVERIFY(menu->editClear()->shortcut().isEmpty());
     QCOMPARE(menu->fileQuit()->menuRole(), QAction::QuitRole);
     QCOMPARE(menu->appleAbout()->menuRole(), QAction::AboutRole);
@@ -190,13 +193,19 @@ void TestMenu::editItemsFollowTheFocusedField()
     QLineEdit* first = _app.window()->findChild<QLineEdit*>("DataEntry1");
     first->setFocus();
     QTRY_VERIFY(first->hasFocus());
+    QVERIFY(!menu->editCopy()->isEnabled()); // no text selected, and no code to copy
+    QVERIFY(
+        menu->editCopy()->statusTip().endsWith(QStringLiteral("Not available because no text is selected.")));
     QTest::keyClicks(first, QStringLiteral("123"));
     QVERIFY(!menu->editCut()->isEnabled());
-    QVERIFY(!menu->editCopy()->isEnabled());
     QVERIFY(!menu->editClear()->isEnabled());
     QVERIFY(!menu->editPaste()->isEnabled());
     QVERIFY(
         menu->editCut()->statusTip().endsWith(QStringLiteral("Not available because no text is selected.")));
+    // With no text selected, Copy takes the code that part 1 now holds.
+    QVERIFY(menu->editCopy()->isEnabled());
+    QCOMPARE(menu->editCopy()->statusTip(),
+             QStringLiteral("Places the code on the clipboard as a document and as a picture at 300 dpi."));
 
     first->selectAll();
     QVERIFY(menu->editCut()->isEnabled());

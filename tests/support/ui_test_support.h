@@ -4,6 +4,7 @@
 #include "model/dimensions.h"
 #include "model/globals.h"
 #include "ui/alert_window.h"
+#include "ui/model_history.h"
 #include "ui/window1.h"
 
 #include <QLineEdit>
@@ -60,8 +61,17 @@ struct WindowFixture {
     {
         window = std::make_unique<Window1>(globals);
         window->setModel(InitialModel(globals));
+        window->history()->clear();
         window->setPrompts(UnexpectedPrompts());
     }
+    // Hidden first, as the application hides it: the focus leaves the window while it is whole, so that a
+    // menu bar set on it never reacts to a half-destroyed window.
+    ~WindowFixture()
+    {
+        if (window) window->hide();
+    }
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
 
     template <typename T = QWidget>
     T* child(const QString& name) const
