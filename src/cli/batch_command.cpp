@@ -191,7 +191,7 @@ int RunBatch(std::span<const std::string> words)
         throw UsageError(Quote(path) + ": " + SystemReason(EISDIR));
 
     const std::string source = standardInput ? "standard input" : path;
-    CsvReader reader(fd, MAX_ROW_BYTES, MAX_FIELDS);
+    CsvReader reader(fd, MAX_ROW_BYTES, MAX_FIELDS, &g_interrupted);
     CsvRecord record;
     bool any = false;
     while ((any = reader.next(record)) && record.blank()) {

@@ -13,10 +13,10 @@
 namespace quillmark::cli {
 
 // The exit statuses of every command.
-inline constexpr int EXIT_DONE = 0;   // every document written (every file read, for inspect)
-inline constexpr int EXIT_FAILED = 1; // some documents not written, or some files not read
-inline constexpr int EXIT_USAGE = 2;  // the command line or the CSV's header cannot be used
-inline constexpr int EXIT_INTERRUPTED = 130;
+inline constexpr int EXIT_DONE = 0;          // every document written (every file read, for inspect)
+inline constexpr int EXIT_FAILED = 1;        // some documents not written, or some files not read
+inline constexpr int EXIT_USAGE = 2;         // the command line or the CSV's header cannot be used
+inline constexpr int EXIT_INTERRUPTED = 130; // 128 + SIGINT; 143 after SIGTERM
 
 // --format, --force, --dpi, --output-condition, --plain-pdf.
 struct OutputSettings {

@@ -13,8 +13,8 @@ constexpr std::size_t BUFFER_BYTES = 1 << 16;
 
 } // namespace
 
-CsvReader::CsvReader(int fd, std::size_t maxRecordBytes, std::size_t maxFields)
-    : _fd(fd), _maxRecordBytes(maxRecordBytes), _maxFields(maxFields), _buffer(BUFFER_BYTES)
+CsvReader::CsvReader(int fd, std::size_t maxRecordBytes, std::size_t maxFields, const std::atomic<bool>* stop)
+    : _fd(fd), _stop(stop), _maxRecordBytes(maxRecordBytes), _maxFields(maxFields), _buffer(BUFFER_BYTES)
 {}
 
 bool CsvReader::fill()
@@ -24,7 +24,11 @@ bool CsvReader::fill()
     _end = 0;
     for (;;) {
         const ssize_t got = ::read(_fd, _buffer.data(), _buffer.size());
-        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && errno == EINTR && !(_stop && *_stop)) continue;
+        if (got < 0 && errno == EINTR) {
+            _eof = true;
+            return false;
+        }
         if (got <= 0) {
             if (got < 0) _readError = errno;
             _eof = true;

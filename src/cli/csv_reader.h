@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,8 +30,9 @@ struct CsvRecord {
 class CsvReader {
 public:
     // Reads from `fd` (not closed by the reader); a record longer than `maxRecordBytes` is reported as a
-    // problem and skipped, not kept.
-    CsvReader(int fd, std::size_t maxRecordBytes, std::size_t maxFields);
+    // problem and skipped, not kept. A read interrupted by a signal ends the input once `stop` is set.
+    CsvReader(int fd, std::size_t maxRecordBytes, std::size_t maxFields,
+              const std::atomic<bool>* stop = nullptr);
 
     // Reads the next record into `record`; false at the end of the input or after a read error.
     bool next(CsvRecord& record);
@@ -46,6 +48,7 @@ private:
     void detectSeparator();
 
     int _fd;
+    const std::atomic<bool>* _stop;
     std::size_t _maxRecordBytes;
     std::size_t _maxFields;
     std::vector<char> _buffer;

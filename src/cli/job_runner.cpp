@@ -12,11 +12,13 @@
 namespace quillmark::cli {
 
 std::atomic<bool> g_interrupted{false};
+std::atomic<int> g_interruptSignal{0};
 
 namespace {
 
-extern "C" void OnInterrupt(int)
+extern "C" void OnInterrupt(int signal)
 {
+    g_interruptSignal = signal;
     g_interrupted = true;
 }
 
@@ -48,7 +50,9 @@ void CatchInterrupts()
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
+    struct sigaction before {};
+    if (sigaction(SIGINT, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+        sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
 

@@ -20,6 +20,8 @@ namespace quillmark::cli {
 
 // Set by SIGINT and SIGTERM: no new document is started, and the waiting ones are removed.
 extern std::atomic<bool> g_interrupted;
+extern std::atomic<int> g_interruptSignal;
+// Catches SIGTERM, and SIGINT unless it is ignored (as in a job started in the background by a script).
 void CatchInterrupts();
 
 // The messages of a run on standard error, each as "source: origin: message", and a progress bar kept on

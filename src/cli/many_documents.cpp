@@ -1,5 +1,7 @@
 #include "cli/many_documents.h"
 
+#include <csignal>
+#include <cstdio>
 #include <thread>
 
 namespace quillmark::cli {
@@ -58,7 +60,7 @@ int RunMany(const ManyFiles& files, const OutputSettings& output, Reporter& repo
     if (g_interrupted) {
         std::fprintf(stderr, "quillmark-cli: interrupted; %llu written\n",
                      static_cast<unsigned long long>(reporter.writtenCount()));
-        return EXIT_INTERRUPTED;
+        return EXIT_INTERRUPTED + g_interruptSignal - SIGINT;
     }
     return reporter.failedCount() > 0 ? EXIT_FAILED : EXIT_DONE;
 }

@@ -279,6 +279,30 @@ check "inspect: JSON escapes any file name" 1 "The file is not a Quillmark docum
     -- inspect --json $'a"b\\c\nd\x01\xff.eps'
 check "inspect: nothing to inspect" 2 "inspect takes one or more documents" "" -- inspect
 
+# --- interrupted while it waits for more rows: the documents made so far have their names, nothing else
+#     is left, and the exit status says so
+CASE=$ROOT/interrupt
+mkdir -p "$CASE/work"
+mkfifo "$CASE/rows"
+exec 3<>"$CASE/rows"
+(cd "$CASE/work" && exec "$CLI" batch - <"$CASE/rows" 2>"$CASE/stderr") &
+pid=$!
+cat "$F/good.csv" >&3
+for _ in $(seq 200); do
+    [ "$(ls "$CASE/work" | wc -l)" -ge 2 ] && break
+    sleep 0.05
+done
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+exec 3>&-
+cases=$((cases + 1))
+[ "$status" -eq 143 ] || fail "interrupted" "exit status $status, expected 143"
+grep -qF "interrupted; 2 written" "$CASE/stderr" || fail "interrupted" "standard error does not say so"
+[ "$(cd "$CASE/work" && ls -A | paste -sd '|')" = "QlMk,1234-567.eps|QlMk,42.eps" ] ||
+    fail "interrupted" "the folder holds $(ls -A "$CASE/work")"
+is_document "$CASE/work/QlMk,42.eps" || fail "interrupted" "QlMk,42.eps is not a document"
+
 # --- the manual page and the completion know every option the help does -----------------------------------
 for command in make batch seq inspect; do
     for option in $("$CLI" "$command" --help | grep -oE -- '--[a-z][a-z-]+' | sort -u); do
