@@ -209,7 +209,7 @@ int RunBatch(std::span<const std::string> words)
         for (;;) {
             if (reader.needsRead()) runner.flush(); // the rows so far need not wait for a slow input
             if (g_interrupted || !reader.next(record)) break;
-            reporter.setDone(reader.bytesRead());
+            reporter.setRead(reader.bytesConsumed(), record.row);
             if (record.blank()) continue;
             Job job;
             job.origin = Origin(record);

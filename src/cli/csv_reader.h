@@ -41,7 +41,7 @@ public:
     bool needsRead() const { return _position >= _end; }
 
     int readError() const { return _readError; } // errno of a failed read, 0 when none
-    std::uint64_t bytesRead() const { return _bytesRead; }
+    std::uint64_t bytesConsumed() const { return _bytesRead - (_end - _position); } // up to the last record
 
 private:
     bool fill();

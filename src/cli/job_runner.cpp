@@ -114,8 +114,12 @@ void Reporter::drawBar(bool force)
 
     std::string bar = "\r";
     const std::uint64_t total = _total;
-    if (total > 0) {
-        const double fraction = std::min(1.0, static_cast<double>(_done) / static_cast<double>(total));
+    const std::uint64_t rows = _rows;
+    if (total > 0 && (rows > 0 || _finished)) {
+        const double finished = static_cast<double>(_written + _failed);
+        const double unitsPerRow = rows > 0 ? static_cast<double>(_read) / static_cast<double>(rows) : 0;
+        const double fraction =
+            _finished ? 1.0 : std::min(1.0, finished * unitsPerRow / static_cast<double>(total));
         const int filled = static_cast<int>(fraction * BAR_WIDTH);
         bar += '[';
         bar.append(static_cast<std::size_t>(filled), '#');
@@ -136,7 +140,7 @@ void Reporter::finish()
 {
     if (!_progressBar) return;
     std::lock_guard lock(_mutex);
-    if (_total > 0) _done = _total.load();
+    _finished = true;
     drawBar(true);
     std::fputc('\n', stderr);
     _barShown = false;

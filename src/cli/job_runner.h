@@ -34,9 +34,15 @@ public:
     void warning(std::string_view origin, std::string_view message);
     void written();
 
-    // How far the run is: `done` of `total` units (bytes read, codes); a total of 0 shows counts alone.
+    // How far the run is, in units of input (bytes of a CSV file, codes of seq): `total` of them in all, of
+    // which `read` units holding `rows` rows have been handed on. The documents finished are measured in
+    // units at the average size of a row so far. A total of 0 shows counts alone.
     void setTotal(std::uint64_t total) { _total = total; }
-    void setDone(std::uint64_t done) { _done = done; }
+    void setRead(std::uint64_t read, std::uint64_t rows)
+    {
+        _read = read;
+        _rows = rows;
+    }
     void finish(); // the final progress line, then a line end
 
     std::uint64_t writtenCount() const { return _written; }
@@ -53,7 +59,9 @@ private:
     std::atomic<std::uint64_t> _written{0};
     std::atomic<std::uint64_t> _failed{0};
     std::atomic<std::uint64_t> _total{0};
-    std::atomic<std::uint64_t> _done{0};
+    std::atomic<std::uint64_t> _read{0};
+    std::atomic<std::uint64_t> _rows{0};
+    bool _finished = false;
     bool _barShown = false;
     std::chrono::steady_clock::time_point _lastDrawn{};
 };

@@ -69,7 +69,7 @@ int RunSeq(std::span<const std::string> words)
         std::string problem;
         std::uint64_t index = 0;
         for (long long value = first; !g_interrupted && index < count; value += stepBy, ++index) {
-            reporter.setDone(index);
+            reporter.setRead(index + 1, index + 1);
             std::string text = std::to_string(value);
             if (text.size() < width) text.insert(0, width - text.size(), '0');
             Job job;
