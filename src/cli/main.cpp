@@ -3,7 +3,6 @@
 #include "cli/arguments.h"
 #include "cli/command_options.h"
 #include "cli/commands.h"
-#include "cli/file_output.h"
 #include "model/version.h"
 
 #include <cstdio>
