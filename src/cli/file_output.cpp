@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -135,6 +136,22 @@ bool NameTaken(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+bool FolderHasEntries(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return true;
+    bool any = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            any = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return any;
+}
+
 Written WriteTemporary(const std::string& path, std::string_view bytes, Durability durability, bool replace,
                        PendingFile& pending)
 {
@@ -184,11 +201,21 @@ Written Commit(PendingFile& pending, bool replace)
 {
     int error = 0;
     if (pending.fd >= 0) {
-        char procPath[64];
-        std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", pending.fd);
-        if (::linkat(AT_FDCWD, procPath, AT_FDCWD, pending.path.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-            (errno == ENOENT &&
-             ::linkat(pending.fd, "", AT_FDCWD, pending.path.c_str(), AT_EMPTY_PATH) == 0)) {
+        // Linking the descriptor itself is allowed to its opener on recent kernels (and to root on any);
+        // elsewhere the link goes through /proc, which costs a path lookup more.
+        static std::atomic<bool> emptyPathRefused{false};
+        int linked = -1;
+        if (!emptyPathRefused) {
+            linked = ::linkat(pending.fd, "", AT_FDCWD, pending.path.c_str(), AT_EMPTY_PATH);
+            if (linked != 0 && (errno == EPERM || errno == ENOENT || errno == EINVAL))
+                emptyPathRefused = true;
+        }
+        if (linked != 0 && emptyPathRefused) {
+            char procPath[64];
+            std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", pending.fd);
+            linked = ::linkat(AT_FDCWD, procPath, AT_FDCWD, pending.path.c_str(), AT_SYMLINK_FOLLOW);
+        }
+        if (linked == 0) {
             Discard(pending);
             return {true, {}};
         }
@@ -214,7 +241,7 @@ Written Commit(PendingFile& pending, bool replace)
         if (error == EINVAL || error == ENOSYS) error = errno;
     }
     Discard(pending);
-    if (error == EEXIST) return {false, Quote(pending.path) + " exists (--force replaces it)"};
+    if (error == EEXIST) return {false, Quote(pending.path) + " exists (--force replaces it)", true};
     return {false, Failed(pending.path, error)};
 }
 

@@ -25,6 +25,9 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes);
 // Whether something (a file, a folder, a dangling link) already has the name `path`.
 bool NameTaken(const std::string& path);
 
+// Whether the folder holds anything (a folder that cannot be read counts as holding something).
+bool FolderHasEntries(const std::string& folder);
+
 // A complete temporary file waiting to take its name: an unnamed file in the target's folder (which no
 // crash can leave behind), or where the file system has none, a hidden named one beside the target.
 struct PendingFile {
@@ -37,6 +40,7 @@ struct PendingFile {
 struct Written {
     bool ok = false;
     std::string problem;
+    bool nameTaken = false; // refused because the name is taken
 };
 
 enum class Durability {

@@ -152,7 +152,7 @@ struct JobRunner::Waiting {
 };
 
 JobRunner::JobRunner(const RunSettings& settings, Reporter& reporter)
-    : _settings(settings), _reporter(reporter),
+    : _settings(settings), _reporter(reporter), _checkNames(settings.checkNames),
       // Two groups may be open at once: one being synced, one filling.
       _groupFiles(std::max<std::size_t>(1, std::min(GROUP_FILES, OpenFilesForWaiting() / 2)))
 {
@@ -225,8 +225,11 @@ void JobRunner::work()
 
 void JobRunner::make(const Job& job)
 {
-    // A name already taken fails here without the work of making its document; the naming checks again.
-    if (!_settings.replace && NameTaken(job.path)) {
+    // A name already taken fails here without the work of making its document. The look costs as much as a
+    // third of writing a file into a large folder, so it is made only where names may be taken: in a folder
+    // that held files at the start, or once a name has been found taken. The naming refuses a taken name
+    // in any case.
+    if (!_settings.replace && _checkNames && NameTaken(job.path)) {
         _reporter.problem(job.origin, "\"" + job.path + "\" exists (--force replaces it)");
         return;
     }
@@ -302,10 +305,12 @@ void JobRunner::commit(std::vector<Waiting>& group)
             continue;
         }
         const Written committed = Commit(waiting.file, _settings.replace);
-        if (committed.ok)
+        if (committed.ok) {
             _reporter.written();
-        else
-            _reporter.problem(waiting.origin, committed.problem);
+            continue;
+        }
+        if (committed.nameTaken) _checkNames = true;
+        _reporter.problem(waiting.origin, committed.problem);
     }
 }
 

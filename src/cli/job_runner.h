@@ -76,7 +76,8 @@ struct Job {
 
 struct RunSettings {
     unsigned jobs = 1;
-    bool replace = false; // --force
+    bool replace = false;    // --force
+    bool checkNames = false; // look for each name before making its document: the folder holds files
     OutputOptions output;
 };
 
@@ -109,6 +110,7 @@ private:
 
     RunSettings _settings;
     Reporter& _reporter;
+    std::atomic<bool> _checkNames;
     std::size_t _groupFiles;
 
     Bundle _bundle; // being filled by submit

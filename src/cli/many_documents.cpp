@@ -1,5 +1,7 @@
 #include "cli/many_documents.h"
 
+#include "cli/file_output.h"
+
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -49,6 +51,7 @@ int RunMany(const ManyFiles& files, const OutputSettings& output, Reporter& repo
     RunSettings settings;
     settings.jobs = files.jobs > 0 ? files.jobs : std::max(1u, std::thread::hardware_concurrency());
     settings.replace = output.replace;
+    settings.checkNames = FolderHasEntries(files.folder);
     settings.output = output.options;
     CatchInterrupts();
     {
