@@ -38,7 +38,7 @@ std::string CodeOptionsHelp()
         const DimensionLimits limits = DIMENSION_LIMITS[index];
         help += "      " + Padded("--" + std::string(DIMENSION_NAMES[index]) + ' ' +
                                       std::string(DIMENSION_LINES[index].argument),
-                                  19);
+                                  21);
         help += std::string(DIMENSION_LINES[index].what) + ", " + std::to_string(limits.low) + " to " +
                 std::to_string(limits.high) + " (default " + std::string(DIMENSION_DEFAULTS[index]) + ")\n";
     }
@@ -71,13 +71,12 @@ std::string OutputOptionsHelp()
 std::string ManyFilesHelp()
 {
     return "File options:\n"
-           "  -n, --name PATTERN       file names from " +
-           std::string(NAME_PLACEHOLDERS) +
-           ";\n"
-           "                           {number} is the parts joined by \"-\", \"{{\" and \"}}\" are braces.\n"
+           "  -n, --name PATTERN       file names from the placeholders {part1} to {part5}, {number}\n"
+           "                           (the parts joined by \"-\"), {mag}, {height}, {bwa}, {margin},\n"
+           "                           {name} and {row}; \"{{\" and \"}}\" are braces.\n"
            "                           A name without a suffix gets the format's.\n"
-           "                           Default: the name column, else the name Save As proposes,\n"
-           "                           QlMk,{number}.eps\n"
+           "                           Default: a row's name cell (batch), else the name Save As\n"
+           "                           proposes, QlMk,{number}.eps\n"
            "      --out DIR            write into DIR, made when missing (default: the current folder)\n"
            "  -j, --jobs N             documents made at once (default: one per core)\n";
 }
