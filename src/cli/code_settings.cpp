@@ -1,0 +1,167 @@
+#include "cli/code_settings.h"
+
+#include "cli/arguments.h"
+#include "cli/file_output.h"
+#include "eps/document_reader.h"
+#include "model/assembly.h"
+#include "model/globals.h"
+#include "model/numbers.h"
+#include "model/pharmacode.h"
+
+#include <charconv>
+
+namespace quillmark::cli {
+
+namespace {
+
+std::optional<std::uint8_t> ParseComponent(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end || value > 255) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+std::optional<std::uint8_t> ParseHexByte(std::string_view text)
+{
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, 16);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+} // namespace
+
+std::optional<Rgb> ParseColour(std::string_view text)
+{
+    if (text.size() == 7 && text[0] == '#') {
+        const auto red = ParseHexByte(text.substr(1, 2));
+        const auto green = ParseHexByte(text.substr(3, 2));
+        const auto blue = ParseHexByte(text.substr(5, 2));
+        if (red && green && blue) return Rgb{*red, *green, *blue};
+        return std::nullopt;
+    }
+    const std::size_t first = text.find(',');
+    const std::size_t second = first == std::string_view::npos ? first : text.find(',', first + 1);
+    if (second == std::string_view::npos || text.find(',', second + 1) != std::string_view::npos)
+        return std::nullopt;
+    const auto red = ParseComponent(text.substr(0, first));
+    const auto green = ParseComponent(text.substr(first + 1, second - first - 1));
+    const auto blue = ParseComponent(text.substr(second + 1));
+    if (red && green && blue) return Rgb{*red, *green, *blue};
+    return std::nullopt;
+}
+
+std::string ColourText(Rgb colour)
+{
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text = "#";
+    for (std::uint8_t component : {colour.red, colour.green, colour.blue}) {
+        text += DIGITS[component >> 4];
+        text += DIGITS[component & 15];
+    }
+    return text;
+}
+
+ValueCheck SetPart(CodeModel& model, int part, std::string_view text)
+{
+    // As if typed into the empty field: a text the check refuses as a whole is refused with its message.
+    const EntryCheck check = CheckEntry("", text);
+    if (check.error != EntryError::None) return {std::string(EntryMessage(check.error)), {}};
+    model.parts[static_cast<std::size_t>(part)] = check.text;
+    return {};
+}
+
+ValueCheck SetColour(CodeModel& model, int part, std::string_view text)
+{
+    const std::optional<Rgb> colour = ParseColour(text);
+    if (!colour) return {"not a colour (#rrggbb or r,g,b from 0 to 255)", {}};
+    model.colours[static_cast<std::size_t>(part)] = *colour;
+    return {};
+}
+
+ValueCheck SetDimension(CodeModel& model, Dimension dimension, std::string_view text)
+{
+    if (text.empty() || !IsNumberText(text)) return {"not a number", {}};
+    const DimensionLimits limits = LimitsOf(StandardGlobals(), dimension);
+    std::string clamped = ClampDimension(text, limits);
+    ValueCheck check;
+    if (clamped != text)
+        check.warning = "outside " + std::to_string(limits.low) + " to " + std::to_string(limits.high) +
+                        ", " + clamped + " is used";
+    DimensionText(model, dimension) = std::move(clamped);
+    return check;
+}
+
+std::string PartsProblem(const CodeModel& model)
+{
+    if (model.parts[0].empty()) return "no part 1: a code needs at least one part";
+    for (int k = 1; k < PART_COUNT; ++k) {
+        if (!model.parts[static_cast<std::size_t>(k)].empty() &&
+            model.parts[static_cast<std::size_t>(k - 1)].empty())
+            return "part " + std::to_string(k + 1) + " is given but part " + std::to_string(k) +
+                   " is empty (each part needs the one before it)";
+    }
+    return {};
+}
+
+std::string ProposedName(const CodeModel& model, std::string_view suffix)
+{
+    std::string name = "QlMk," + DecimalAssemble(model);
+    name += '.';
+    name += suffix;
+    return name;
+}
+
+BaseModel ModelFromOptions(const CodeOptions& options)
+{
+    BaseModel base;
+    Globals globals;
+    SetInitialState(base.model, globals);
+    if (!options.templatePath.empty()) {
+        const FileRead file = ReadWholeFile(options.templatePath, MAX_DOCUMENT_BYTES);
+        if (!file.problem.empty()) throw UsageError("template " + file.problem);
+        DocumentRead read = ReadDocument(file.bytes);
+        if (!read.model) throw UsageError("template " + Quote(options.templatePath) + ": " + read.problem);
+        base.model = std::move(*read.model);
+    }
+
+    if (options.parts.size() > PART_COUNT)
+        throw UsageError("a code has at most " + std::to_string(PART_COUNT) + " parts");
+    if (!options.parts.empty()) {
+        for (std::string& part : base.model.parts)
+            part.clear();
+    }
+    for (std::size_t k = 0; k < options.parts.size(); ++k) {
+        const std::string_view given = options.parts[k];
+        const std::size_t colon = given.find(':');
+        const std::string_view number = given.substr(0, colon);
+        const int part = static_cast<int>(k);
+        if (const ValueCheck check = SetPart(base.model, part, number); !check.error.empty())
+            throw UsageError("--part " + Quote(number) + ": " + check.error);
+        if (colon != std::string_view::npos) {
+            const std::string_view colour = given.substr(colon + 1);
+            if (const ValueCheck check = SetColour(base.model, part, colour); !check.error.empty())
+                throw UsageError("--part " + Quote(given) + ": " + Quote(colour) + " is " + check.error);
+        }
+    }
+
+    for (Dimension dimension : DIMENSIONS) {
+        const auto index = static_cast<std::size_t>(dimension);
+        const std::optional<std::string>& text = options.dimensions[index];
+        if (!text) continue;
+        const std::string name = "--" + std::string(DIMENSION_NAMES[index]);
+        const ValueCheck check = SetDimension(base.model, dimension, *text);
+        if (!check.error.empty()) throw UsageError(name + ' ' + Quote(*text) + ": " + check.error);
+        if (!check.warning.empty()) base.warnings.push_back(name + ' ' + Quote(*text) + ": " + check.warning);
+    }
+    return base;
+}
+
+} // namespace quillmark::cli

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/code_model.h"
+#include "model/dimensions.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The settings of a code as the command line gives them: values checked by the window's rules, on top of a
+// template's settings or the start-up values.
+namespace quillmark::cli {
+
+// What became of one value: refused (`error`), used as given, or brought within its limits (`warning`).
+struct ValueCheck {
+    std::string error;
+    std::string warning;
+};
+
+// "#rrggbb" or "r,g,b" with each of red, green and blue from 0 to 255.
+std::optional<Rgb> ParseColour(std::string_view text);
+std::string ColourText(Rgb colour); // "#rrggbb"
+
+// The part's text after the window's entry check, or the check's message ("65534 is the MAX!").
+ValueCheck SetPart(CodeModel& model, int part, std::string_view text);
+ValueCheck SetColour(CodeModel& model, int part, std::string_view text);
+
+// A dimension's text: refused unless it is a number, brought within the limits with a warning as the window
+// brings it when the field loses the focus.
+ValueCheck SetDimension(CodeModel& model, Dimension dimension, std::string_view text);
+
+// Why `model` cannot be saved as the window saves it: no part 1, or a part after an empty one. Empty when it
+// can.
+std::string PartsProblem(const CodeModel& model);
+
+// The names of the dimensions on the command line and in the CSV header, in the order of DIMENSIONS.
+inline constexpr std::array<std::string_view, DIMENSIONS.size()> DIMENSION_NAMES{"mag", "height", "bwa",
+                                                                                 "margin"};
+
+// The file name Save As proposes: "QlMk," then the parts joined by "-", then the suffix.
+std::string ProposedName(const CodeModel& model, std::string_view suffix);
+
+// The options every command that makes codes takes: --template, --part, --mag, --height, --bwa, --margin.
+struct CodeOptions {
+    std::string templatePath;
+    std::vector<std::string> parts; // "567" or "567:#ff0000", part 1 first
+    std::array<std::optional<std::string>, DIMENSIONS.size()> dimensions;
+};
+
+struct BaseModel {
+    CodeModel model;
+    std::vector<std::string> warnings;
+};
+
+// The model the options describe: the template's settings (or the start-up values), the given parts and
+// colours in place of its parts, then the given dimensions. Throws UsageError for a value the window would
+// refuse or a template it cannot open; does not ask for part 1, which seq and batch fill in.
+BaseModel ModelFromOptions(const CodeOptions& options);
+
+} // namespace quillmark::cli

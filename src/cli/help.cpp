@@ -1,0 +1,152 @@
+// The --help texts of the commands. The limits, defaults and formats come from the tables the program uses.
+
+#include "cli/code_settings.h"
+#include "cli/commands.h"
+#include "cli/output_names.h"
+#include "output/formats.h"
+
+namespace quillmark::cli {
+
+namespace {
+
+std::string Padded(std::string text, std::size_t width)
+{
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string CodeOptionsHelp()
+{
+    struct Line {
+        std::string_view argument;
+        std::string_view what;
+    };
+    constexpr Line DIMENSION_LINES[] = {
+        {"PERCENT", "magnification"},
+        {"MM", "bar height"},
+        {"MICROMETRES", "bar width adjustment"},
+        {"MM", "quiet zone on each side"},
+    };
+    std::string help =
+        "Code options:\n"
+        "  -t, --template FILE      start from the settings of a saved document\n"
+        "  -p, --part N[:COLOUR]    the next part (up to five), 0 to 65534, and its colour:\n"
+        "                           #rrggbb or r,g,b (default: the template's, or black); the\n"
+        "                           parts given replace the template's\n";
+    for (Dimension dimension : DIMENSIONS) {
+        const auto index = static_cast<std::size_t>(dimension);
+        const DimensionLimits limits = DIMENSION_LIMITS[index];
+        help += "      " + Padded("--" + std::string(DIMENSION_NAMES[index]) + ' ' +
+                                      std::string(DIMENSION_LINES[index].argument),
+                                  21);
+        help += std::string(DIMENSION_LINES[index].what) + ", " + std::to_string(limits.low) + " to " +
+                std::to_string(limits.high) + " (default " + std::string(DIMENSION_DEFAULTS[index]) + ")\n";
+    }
+    help += "  A dimension outside its limits is brought within them, with a warning; a part the window\n"
+            "  would refuse is refused with the window's message.\n";
+    return help;
+}
+
+std::string OutputOptionsHelp()
+{
+    std::string ids;
+    for (const OutputFormat& format : OutputFormats()) {
+        if (!ids.empty()) ids += ", ";
+        ids += format.id;
+    }
+    return "Output options:\n"
+           "  -f, --format ID          the format of every file (" +
+           ids +
+           "); without it the file name's\n"
+           "                           suffix chooses (" +
+           KnownSuffixes() +
+           ")\n"
+           "      --force              replace existing files, which are never replaced otherwise\n"
+           "      --dpi N              pixels per inch of bitmap formats (default 1200)\n"
+           "      --output-condition NAME\n"
+           "                           the printing condition of PDF/X files (default FOGRA39)\n"
+           "      --plain-pdf          a PDF without the PDF/X keys\n";
+}
+
+std::string ManyFilesHelp()
+{
+    return "File options:\n"
+           "  -n, --name PATTERN       file names from the placeholders {part1} to {part5}, {number}\n"
+           "                           (the parts joined by \"-\"), {mag}, {height}, {bwa}, {margin},\n"
+           "                           {name} and {row}; \"{{\" and \"}}\" are braces.\n"
+           "                           A name without a suffix gets the format's.\n"
+           "                           Default: a row's name cell (batch), else the name Save As\n"
+           "                           proposes, QlMk,{number}.eps\n"
+           "      --out DIR            write into DIR, made when missing (default: the current folder)\n"
+           "  -j, --jobs N             documents made at once (default: one per core)\n";
+}
+
+constexpr std::string_view TIME_HELP =
+    "Documents carry the time they are made, or SOURCE_DATE_EPOCH (seconds since 1970) when it is set.\n";
+
+} // namespace
+
+std::string MakeHelp()
+{
+    return "Usage: quillmark-cli make [OPTIONS] [-o FILE]\n"
+           "\n"
+           "Writes one document. Without -o it gets the name Save As proposes (QlMk,1234-567.eps) in the\n"
+           "current folder.\n"
+           "\n"
+           "  -o, --output FILE        the file to write (\"-\": standard output); its suffix chooses the\n"
+           "                           format\n"
+           "\n" +
+           CodeOptionsHelp() + "\n" + OutputOptionsHelp() + "\n" + std::string(TIME_HELP) +
+           "\n"
+           "Example:\n"
+           "  quillmark-cli make --part 1234 --part 567:#ff0000 --mag 150 -o code.eps\n";
+}
+
+std::string BatchHelp()
+{
+    return "Usage: quillmark-cli batch [OPTIONS] FILE.csv\n"
+           "\n"
+           "Writes a document for each row of FILE.csv (\"-\": standard input). The first row names the\n"
+           "columns, in any order: part1 to part5, colour1 to colour5 (or color1 to color5), mag, height,\n"
+           "bwa, margin, name. A missing column or an empty cell takes the value of the options or the\n"
+           "template; an empty part cell is an absent part. Quoted fields, CRLF line ends, a UTF-8 byte\n"
+           "order mark and semicolons as separators are read. A row that cannot be made is reported as\n"
+           "\"FILE.csv: row N: reason\" and the other rows are written; the exit status is 1 then.\n"
+           "\n" +
+           CodeOptionsHelp() + "\n" + ManyFilesHelp() + "\n" + OutputOptionsHelp() + "\n" +
+           std::string(TIME_HELP) +
+           "\n"
+           "Example:\n"
+           "  quillmark-cli batch products.csv --name '{part1}-{part2}.eps' --out artwork\n";
+}
+
+std::string SeqHelp()
+{
+    return "Usage: quillmark-cli seq [OPTIONS] FIRST LAST\n"
+           "\n"
+           "Writes a document for each number from FIRST to LAST in one part, the other parts and settings\n"
+           "from the options or a template. A FIRST with leading zeros (0001) keeps every number that wide.\n"
+           "\n"
+           "  -s, --step N             from one number to the next (default 1, or -1 when FIRST > LAST)\n"
+           "      --vary K             the part that takes the numbers, 1 to 5 (default 1)\n"
+           "\n" +
+           CodeOptionsHelp() + "\n" + ManyFilesHelp() + "\n" + OutputOptionsHelp() + "\n" +
+           std::string(TIME_HELP) +
+           "\n"
+           "Example:\n"
+           "  quillmark-cli seq 1000 1999 --part 0:#0000ff --out blue\n";
+}
+
+std::string InspectHelp()
+{
+    return "Usage: quillmark-cli inspect [--json] FILE...\n"
+           "\n"
+           "Prints the settings of each document: the parts and their colours, the dimensions, the size,\n"
+           "when and by which version it was saved, and the make options that make it again. A file that\n"
+           "is not a document is reported on standard error, and the exit status is 1.\n"
+           "\n"
+           "      --json               one JSON array, an object for each file; a file that is not a\n"
+           "                           document gets \"file\" and \"error\"\n";
+}
+
+} // namespace quillmark::cli

@@ -1,0 +1,198 @@
+// quillmark-cli inspect: the settings of saved documents, as text or JSON.
+
+#include "cli/command_options.h"
+#include "cli/commands.h"
+#include "cli/file_output.h"
+#include "cli/json_writer.h"
+#include "eps/document_reader.h"
+#include "eps/settings.h"
+#include "model/assembly.h"
+#include "model/numbers.h"
+#include "output/make.h"
+#include "preview/dos_eps.h"
+
+#include <cstdio>
+
+namespace quillmark::cli {
+
+namespace {
+
+// What a document says beyond its settings: when it was saved and by which version.
+struct Saved {
+    std::string date; // "2024-03-07 09:05:03", empty when the document has none
+    std::string version;
+};
+
+Saved SavedOf(std::string_view bytes)
+{
+    Saved saved;
+    const auto sections = SplitDosEps(bytes);
+    if (!sections) return saved;
+    const std::string_view postscript = sections->postscript;
+    constexpr std::string_view KEY = "\r%%CreationDate: (";
+    if (const std::size_t at = postscript.find(KEY); at != std::string_view::npos) {
+        // "2024-03-07) (09:05:03)"
+        const std::string_view rest = postscript.substr(at + KEY.size(), 22);
+        if (rest.size() == 22 && rest.substr(10, 3) == ") (" && rest.back() == ')')
+            saved.date = std::string(rest.substr(0, 10)) + ' ' + std::string(rest.substr(13, 8));
+    }
+    const std::vector<std::string_view> values = SettingsValues(postscript);
+    if (values.size() >= SETTINGS_LINE_COUNT - 1) saved.version = values[SETTINGS_LINE_COUNT - 2];
+    return saved;
+}
+
+struct Inspected {
+    std::string path;
+    std::optional<CodeModel> model;
+    std::string problem;
+    Saved saved;
+    std::string widthMm; // as the window labels them: "22.00"
+    std::string heightMm;
+};
+
+Inspected Inspect(const std::string& path)
+{
+    Inspected result;
+    result.path = path;
+    const FileRead file = ReadWholeFile(path, MAX_DOCUMENT_BYTES);
+    if (!file.problem.empty()) {
+        result.problem = file.problem;
+        return result;
+    }
+    DocumentRead read = ReadDocument(file.bytes);
+    if (!read.model) {
+        result.problem = Quote(path) + ": " + read.problem;
+        return result;
+    }
+    result.model = std::move(read.model);
+    result.saved = SavedOf(file.bytes);
+    const DrawnCode drawn = DrawCode(*result.model);
+    result.widthMm = drawn.screen.widthLabel;
+    result.heightMm = drawn.screen.heightLabel;
+    return result;
+}
+
+// The label's text as a number: ".50" reads as 0.5.
+double LabelNumber(const std::string& label)
+{
+    return TextToNumber(label);
+}
+
+// The make options that give the same code: what a user copies to make it again.
+std::string MakeOptions(const CodeModel& model)
+{
+    std::string options;
+    for (std::size_t k = 0; k < model.parts.size() && !model.parts[k].empty(); ++k)
+        options += "--part " + model.parts[k] + ':' + ColourText(model.colours[k]) + ' ';
+    for (Dimension dimension : DIMENSIONS)
+        options += "--" + std::string(DIMENSION_NAMES[static_cast<std::size_t>(dimension)]) + ' ' +
+                   DimensionText(model, dimension) + ' ';
+    options.pop_back();
+    return options;
+}
+
+void PrintText(const Inspected& item)
+{
+    const CodeModel& model = *item.model;
+    std::printf("%s\n", item.path.c_str());
+    std::printf("  code                  %s\n", DecimalAssemble(model).c_str());
+    for (std::size_t k = 0; k < model.parts.size(); ++k) {
+        if (model.parts[k].empty()) continue;
+        std::printf("  part %zu                %-7s %s\n", k + 1, model.parts[k].c_str(),
+                    ColourText(model.colours[k]).c_str());
+    }
+    std::printf("  magnification         %s %%\n", model.magText.c_str());
+    std::printf("  bar height            %s mm\n", model.heightText.c_str());
+    std::printf("  bar width adjustment  %s um\n", model.guardBarText.c_str());
+    std::printf("  margin                %s mm\n", model.marginText.c_str());
+    std::printf("  size                  %s x %s mm\n", item.widthMm.c_str(), item.heightMm.c_str());
+    if (!item.saved.date.empty()) std::printf("  saved                 %s\n", item.saved.date.c_str());
+    if (!item.saved.version.empty()) std::printf("  version               %s\n", item.saved.version.c_str());
+    std::printf("  make options          %s\n", MakeOptions(model).c_str());
+}
+
+void WriteJson(JsonWriter& json, const Inspected& item)
+{
+    json.beginObject();
+    json.key("file");
+    json.value(item.path);
+    if (!item.model) {
+        json.key("error");
+        json.value(item.problem);
+        json.endObject();
+        return;
+    }
+    const CodeModel& model = *item.model;
+    json.key("code");
+    json.value(DecimalAssemble(model));
+    json.key("parts");
+    json.beginArray();
+    for (std::size_t k = 0; k < model.parts.size(); ++k) {
+        if (model.parts[k].empty()) continue;
+        json.beginObject();
+        json.key("part");
+        json.value(static_cast<double>(k + 1));
+        json.key("number");
+        json.value(model.parts[k]); // a text: "007" keeps its zeros
+        json.key("colour");
+        json.value(ColourText(model.colours[k]));
+        json.endObject();
+    }
+    json.endArray();
+    for (Dimension dimension : DIMENSIONS) {
+        json.key(DIMENSION_NAMES[static_cast<std::size_t>(dimension)]);
+        json.value(TextToNumber(DimensionText(model, dimension)));
+    }
+    json.key("widthMm");
+    json.value(LabelNumber(item.widthMm));
+    json.key("heightMm");
+    json.value(LabelNumber(item.heightMm));
+    if (!item.saved.date.empty()) {
+        json.key("saved");
+        json.value(item.saved.date);
+    }
+    if (!item.saved.version.empty()) {
+        json.key("version");
+        json.value(item.saved.version);
+    }
+    json.endObject();
+}
+
+} // namespace
+
+int RunInspect(std::span<const std::string> words)
+{
+    bool asJson = false;
+    std::vector<OptionSpec> specs;
+    specs.push_back({"json", 0, false, [&asJson](std::string_view) { asJson = true; }});
+    const std::vector<std::string> paths = ParseOptions(words, specs, "inspect");
+    if (paths.empty())
+        throw UsageError("inspect takes one or more documents; see quillmark-cli inspect --help");
+
+    bool allRead = true;
+    JsonWriter json;
+    if (asJson) json.beginArray();
+    for (const std::string& path : paths) {
+        const Inspected item = Inspect(path);
+        allRead &= item.model.has_value();
+        if (asJson)
+            WriteJson(json, item);
+        else if (item.model)
+            PrintText(item);
+        if (!item.model) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "quillmark-cli: %s\n", item.problem.c_str());
+        }
+    }
+    if (asJson) {
+        json.endArray();
+        std::fputs(json.text().c_str(), stdout);
+    }
+    if (std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "quillmark-cli: standard output: %s\n", SystemReason(errno).c_str());
+        return EXIT_FAILED;
+    }
+    return allRead ? EXIT_DONE : EXIT_FAILED;
+}
+
+} // namespace quillmark::cli

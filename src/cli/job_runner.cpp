@@ -1,0 +1,317 @@
+#include "cli/job_runner.h"
+
+#include "cli/file_output.h"
+#include "output/make.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+namespace quillmark::cli {
+
+std::atomic<bool> g_interrupted{false};
+std::atomic<int> g_interruptSignal{0};
+
+namespace {
+
+extern "C" void OnInterrupt(int signal)
+{
+    g_interruptSignal = signal;
+    g_interrupted = true;
+}
+
+// Waiting files take their names in groups of up to this many: a file system sync costs about the same for
+// one file as for a thousand, while the bytes it writes grow with the group.
+constexpr std::size_t GROUP_FILES = 1024;
+// Jobs handed to the workers together.
+constexpr std::size_t BUNDLE_JOBS = 32;
+constexpr std::uint64_t GROUP_BYTES = 64u << 20;
+
+// The longest a file waits for its group to fill.
+constexpr auto IDLE_COMMIT = std::chrono::milliseconds(250);
+
+constexpr auto BAR_INTERVAL = std::chrono::milliseconds(100);
+constexpr int BAR_WIDTH = 30;
+
+std::string Thousands(std::uint64_t n)
+{
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+} // namespace
+
+void CatchInterrupts()
+{
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    struct sigaction before {};
+    if (sigaction(SIGINT, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+        sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+Reporter::Reporter(std::string source, bool progressBar)
+    : _source(std::move(source)), _progressBar(progressBar)
+{}
+
+void Reporter::print(std::string_view line)
+{
+    std::lock_guard lock(_mutex);
+    clearBar();
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    drawBar(true);
+}
+
+void Reporter::problem(std::string_view origin, std::string_view message)
+{
+    ++_failed;
+    std::string line = _source + ": ";
+    line += origin;
+    line += ": ";
+    line += message;
+    line += '\n';
+    print(line);
+}
+
+void Reporter::warning(std::string_view origin, std::string_view message)
+{
+    std::string line = _source + ": ";
+    line += origin;
+    line += ": warning: ";
+    line += message;
+    line += '\n';
+    print(line);
+}
+
+void Reporter::written()
+{
+    ++_written;
+    if (!_progressBar) return;
+    std::lock_guard lock(_mutex);
+    drawBar(false);
+}
+
+void Reporter::clearBar()
+{
+    if (!_barShown) return;
+    std::fputs("\r\033[K", stderr);
+    _barShown = false;
+}
+
+void Reporter::drawBar(bool force)
+{
+    if (!_progressBar) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!force && _barShown && now - _lastDrawn < BAR_INTERVAL) return;
+    _lastDrawn = now;
+
+    std::string bar = "\r";
+    const std::uint64_t total = _total;
+    const std::uint64_t rows = _rows;
+    if (total > 0 && (rows > 0 || _finished)) {
+        const double finished = static_cast<double>(_written + _failed);
+        const double unitsPerRow = rows > 0 ? static_cast<double>(_read) / static_cast<double>(rows) : 0;
+        const double fraction =
+            _finished ? 1.0 : std::min(1.0, finished * unitsPerRow / static_cast<double>(total));
+        const int filled = static_cast<int>(fraction * BAR_WIDTH);
+        bar += '[';
+        bar.append(static_cast<std::size_t>(filled), '#');
+        bar.append(static_cast<std::size_t>(BAR_WIDTH - filled), ' ');
+        bar += "] ";
+        bar += std::to_string(static_cast<int>(fraction * 100));
+        bar += "%  ";
+    }
+    bar += Thousands(_written) + " written";
+    if (_failed > 0) bar += ", " + Thousands(_failed) + " failed";
+    bar += "\033[K";
+    std::fputs(bar.c_str(), stderr);
+    std::fflush(stderr);
+    _barShown = true;
+}
+
+void Reporter::finish()
+{
+    if (!_progressBar) return;
+    std::lock_guard lock(_mutex);
+    _finished = true;
+    drawBar(true);
+    std::fputc('\n', stderr);
+    _barShown = false;
+}
+
+struct JobRunner::Waiting {
+    PendingFile file;
+    std::string origin;
+};
+
+JobRunner::JobRunner(const RunSettings& settings, Reporter& reporter)
+    : _settings(settings), _reporter(reporter), _checkNames(settings.checkNames),
+      // Two groups may be open at once: one being synced, one filling.
+      _groupFiles(std::max<std::size_t>(1, std::min(GROUP_FILES, OpenFilesForWaiting() / 2)))
+{
+    const unsigned count = std::max(1u, settings.jobs);
+    _workers.reserve(count);
+    for (unsigned i = 0; i < count; ++i)
+        _workers.emplace_back(&JobRunner::work, this);
+    _committer = std::thread(&JobRunner::commitGroups, this);
+}
+
+JobRunner::~JobRunner()
+{
+    finish();
+}
+
+void JobRunner::submit(Job job)
+{
+    _bundle.push_back(std::move(job));
+    if (_bundle.size() >= BUNDLE_JOBS) flush();
+}
+
+void JobRunner::flush()
+{
+    if (_bundle.empty()) return;
+    std::unique_lock lock(_queueMutex);
+    // A few bundles per worker keep them busy while the producer reads on.
+    _notFull.wait(lock, [&] { return _queue.size() < 4 * _workers.size(); });
+    _queue.push_back(std::move(_bundle));
+    lock.unlock();
+    _notEmpty.notify_one();
+    _bundle = Bundle();
+    _bundle.reserve(BUNDLE_JOBS);
+}
+
+void JobRunner::finish()
+{
+    flush();
+    {
+        std::lock_guard lock(_queueMutex);
+        if (_closing) return;
+        _closing = true;
+    }
+    _notEmpty.notify_all();
+    for (std::thread& worker : _workers)
+        worker.join();
+    {
+        std::lock_guard lock(_waitingMutex);
+        _workersDone = true;
+    }
+    _groupReady.notify_all();
+    _committer.join();
+}
+
+void JobRunner::work()
+{
+    for (;;) {
+        Bundle bundle;
+        {
+            std::unique_lock lock(_queueMutex);
+            _notEmpty.wait(lock, [&] { return !_queue.empty() || _closing; });
+            if (_queue.empty()) return;
+            bundle = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        _notFull.notify_one();
+        for (const Job& job : bundle)
+            if (!g_interrupted) make(job);
+    }
+}
+
+void JobRunner::make(const Job& job)
+{
+    // A name already taken fails here without the work of making its document. The look costs as much as a
+    // third of writing a file into a large folder, so it is made only where names may be taken: in a folder
+    // that held files at the start, or once a name has been found taken. The naming refuses a taken name
+    // in any case.
+    if (!_settings.replace && _checkNames && NameTaken(job.path)) {
+        _reporter.problem(job.origin, "\"" + job.path + "\" exists (--force replaces it)");
+        return;
+    }
+    std::string bytes;
+    try {
+        bytes = job.format->write(DrawCode(job.model), _settings.output);
+    } catch (const std::exception& error) {
+        _reporter.problem(job.origin, "the code could not be made: " + std::string(error.what()));
+        return;
+    }
+    Waiting waiting;
+    waiting.origin = job.origin;
+    const Written written =
+        WriteTemporary(job.path, bytes, Durability::SyncLater, _settings.replace, waiting.file);
+    if (!written.ok) {
+        _reporter.problem(job.origin, written.problem);
+        return;
+    }
+    std::unique_lock lock(_waitingMutex);
+    _waiting.push_back(std::move(waiting));
+    _waitingBytes += bytes.size();
+    if (_waiting.size() < _groupFiles && _waitingBytes < GROUP_BYTES) return;
+    // The group is full: hand it over, waiting while the one before it is still being synced, so that no
+    // more files are open than the limit allows.
+    _groupTaken.wait(lock, [&] { return _groups.empty(); });
+    _groups.push_back(std::move(_waiting));
+    _waiting.clear();
+    _waitingBytes = 0;
+    lock.unlock();
+    _groupReady.notify_one();
+}
+
+void JobRunner::commitGroups()
+{
+    for (;;) {
+        std::vector<Waiting> group;
+        {
+            std::unique_lock lock(_waitingMutex);
+            // A group that does not fill in a moment is committed as it is: a slow input still sees its
+            // documents appear.
+            _groupReady.wait_for(lock, IDLE_COMMIT, [&] { return !_groups.empty() || _workersDone; });
+            if (!_groups.empty()) {
+                group = std::move(_groups.front());
+                _groups.pop_front();
+            } else if (!_waiting.empty()) {
+                group.swap(_waiting);
+                _waitingBytes = 0;
+            } else if (_workersDone) {
+                return;
+            }
+        }
+        _groupTaken.notify_all();
+        if (!group.empty()) commit(group);
+    }
+}
+
+void JobRunner::commit(std::vector<Waiting>& group)
+{
+    if (g_interrupted) {
+        for (Waiting& waiting : group)
+            Discard(waiting.file);
+        return;
+    }
+    std::vector<PendingFile> files;
+    files.reserve(group.size());
+    for (const Waiting& waiting : group)
+        files.push_back(waiting.file);
+    const int syncError = SyncFileSystems(files);
+    for (Waiting& waiting : group) {
+        if (syncError != 0) {
+            Discard(waiting.file);
+            _reporter.problem(waiting.origin, "\"" + waiting.file.path + "\": " + SystemReason(syncError));
+            continue;
+        }
+        const Written committed = Commit(waiting.file, _settings.replace);
+        if (committed.ok) {
+            _reporter.written();
+            continue;
+        }
+        if (committed.nameTaken) _checkNames = true;
+        _reporter.problem(waiting.origin, committed.problem);
+    }
+}
+
+} // namespace quillmark::cli

@@ -1,0 +1,71 @@
+#include "cli/many_documents.h"
+
+#include "cli/file_output.h"
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace quillmark::cli {
+
+DocumentNamer::DocumentNamer(const ManyFiles& files, const OutputFormat* fixed)
+    : _folder(files.folder), _fixed(fixed)
+{
+    if (!files.pattern) return;
+    _pattern.emplace(*files.pattern);
+    CodeModel sample;
+    sample.parts = {"1", "2", "3", "4", "5"};
+    std::string name;
+    std::string problem;
+    if (!_pattern->expand({&sample, "name", 1}, name, problem)) return;
+    // A suffix written into the pattern is checked once, not at every row.
+    const OutputName resolved = ResolveOutputName(name, _fixed);
+    if (!resolved.problem.empty())
+        throw UsageError("--name " + Quote(*files.pattern) + ": " + resolved.problem);
+}
+
+bool DocumentNamer::name(const NameValues& values, Job& job, std::string& problem)
+{
+    if (_pattern) {
+        if (!_pattern->expand(values, _name, problem)) return false;
+    } else if (!values.name.empty()) {
+        if (problem = NameValueProblem(values.name); !problem.empty()) return false;
+        _name = values.name;
+    } else {
+        _name = ProposedName(*values.model, _fixed ? _fixed->file.suffix : "eps");
+    }
+    OutputName resolved = ResolveOutputName(_name, _fixed);
+    if (!resolved.problem.empty()) {
+        problem = std::move(resolved.problem);
+        return false;
+    }
+    job.path = PathIn(_folder, resolved.name);
+    job.format = resolved.format;
+    return true;
+}
+
+int RunMany(const ManyFiles& files, const OutputSettings& output, Reporter& reporter,
+            const std::function<void(JobRunner&)>& produce)
+{
+    MakeFolder(files.folder);
+    RunSettings settings;
+    settings.jobs = files.jobs > 0 ? files.jobs : std::max(1u, std::thread::hardware_concurrency());
+    settings.replace = output.replace;
+    settings.checkNames = FolderHasEntries(files.folder);
+    settings.output = output.options;
+    CatchInterrupts();
+    {
+        JobRunner runner(settings, reporter);
+        produce(runner);
+        runner.finish();
+    }
+    reporter.finish();
+    if (g_interrupted) {
+        std::fprintf(stderr, "quillmark-cli: interrupted; %llu written\n",
+                     static_cast<unsigned long long>(reporter.writtenCount()));
+        return EXIT_INTERRUPTED + g_interruptSignal - SIGINT;
+    }
+    return reporter.failedCount() > 0 ? EXIT_FAILED : EXIT_DONE;
+}
+
+} // namespace quillmark::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/command_options.h"
+#include "cli/job_runner.h"
+#include "cli/output_names.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// What batch and seq share: a name for each document, and the run of the workers with its exit status.
+namespace quillmark::cli {
+
+class DocumentNamer {
+public:
+    // Checks the --name pattern once (throws UsageError), with sample values for its suffix.
+    DocumentNamer(const ManyFiles& files, const OutputFormat* fixed);
+
+    // The path and format of the document for `values`; false with `problem` set when there is none.
+    bool name(const NameValues& values, Job& job, std::string& problem);
+
+private:
+    std::string _folder;
+    const OutputFormat* _fixed;
+    std::optional<NamePattern> _pattern;
+    std::string _name; // reused from code to code
+};
+
+// Runs `produce`, which submits jobs, then waits for them: the exit status says whether all were written.
+int RunMany(const ManyFiles& files, const OutputSettings& output, Reporter& reporter,
+            const std::function<void(JobRunner&)>& produce);
+
+} // namespace quillmark::cli

@@ -1,0 +1,330 @@
+#!/usr/bin/env bash
+# quillmark-cli invocations as a table: each row runs the program in an empty folder and checks its exit
+# status, a text its standard error must hold (or that it is empty), and the exact files the folder holds
+# afterwards (so that no temporary file is left behind). Written EPS files are checked with epstool.
+#
+#   cli_invocations.sh PROGRAM CLI_SOURCE_DIR
+set -uo pipefail
+
+CLI=$1
+CLI_SOURCES=$2
+for tool in epstool jq; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/deps installs it)"; exit 77; }
+done
+
+ROOT=$(mktemp -d "${TMPDIR:-/tmp}/quillmark-cli-test-XXXXXX")
+trap 'chmod -R u+w "$ROOT"; rm -rf "$ROOT"' EXIT
+F=$ROOT/fixtures
+mkdir -p "$F"
+# Documents carry this time in every row, so that runs compare byte for byte.
+export TZ=UTC SOURCE_DATE_EPOCH=1709802303
+
+# --- CSV fixtures -----------------------------------------------------------------------------------------
+printf 'part1,part2,colour2,mag\n1234,567,#ff0000,150\n42,,,\n' >"$F/good.csv"
+printf '1234,567\n42,7\n' >"$F/no-header.csv"
+: >"$F/empty.csv"
+printf '\n\n' >"$F/blank.csv"
+printf 'part1,colur2\n1,#ff0000\n' >"$F/unknown-column.csv"
+printf 'part1,part1\n1,2\n' >"$F/twice.csv"
+printf 'part1,mag\n1,100\n2\n3,100,7\n4,100\n' >"$F/column-count.csv"
+printf 'part1,mag\n12a,100\n13,big\n14,1e3\n15,100\n' >"$F/non-numeric.csv"
+printf 'part1\n1\n70000\n65534\n' >"$F/too-large.csv"
+printf 'part1,name\n1,"a ""quoted"" name"\n2,"two\nlines"\n3,"x"y\n4,ab"c\n5,"plain, with comma"\n' >"$F/quotes.csv"
+printf '\xef\xbb\xbfpart1,colour1\r\n11,"0,0,255"\r\n12,#00ff00\r\n' >"$F/bom-crlf.csv"
+printf 'part1;mag\n21;200\n22;\n' >"$F/semicolons.csv"
+{
+    printf 'part1,name\n1,short\n2,'
+    head -c 10485760 /dev/zero | tr '\0' 'x'
+    printf '\n3,after\n'
+} >"$F/long-line.csv"
+printf 'part1\n1\n\n\n2\n' >"$F/blank-lines.csv"
+printf 'part1,name\n1,ok\n2,sub/dir\n3,..\n' >"$F/bad-names.csv"
+printf 'part1,part2,part3\n1,,3\n,2,\n' >"$F/part-gaps.csv"
+printf 'part1\n1\n1\n' >"$F/same-name.csv"
+printf 'part1,name\n1,"never closed\n2,x\n' >"$F/unclosed-quote.csv"
+printf 'part1,mag,height,bwa,margin\n5,600,1,-200,31\n' >"$F/clamped.csv"
+{ echo part1,part2; seq 1 2000 | sed 's/$/,7/'; } >"$F/many-rows.csv"
+printf 'just some notes\n' >"$F/notes.txt"
+printf 'PART1, Colour1 ,Color2,part2\n7,#000000,#ff0000,8\n' >"$F/header-spelling.csv"
+
+# --- the driver -------------------------------------------------------------------------------------------
+failures=0
+cases=0
+
+fail()
+{
+    echo "FAIL: $1: $2" >&2
+    [ -s "$CASE/stderr" ] && sed 's/^/    stderr: /' "$CASE/stderr" | head -c 2000 >&2
+    failures=$((failures + 1))
+}
+
+# check NAME STATUS STDERR FILES [--setup CMD] [--after CMD] [--stdin FILE] [--env VAR=VALUE] -- ARGUMENTS...
+#   STDERR: a text standard error must hold, or "" for none at all.
+#   FILES:  the names the folder holds afterwards, sorted and separated by "|", "" for none, "*" unchecked.
+#   --after: a command run in the folder afterwards that must succeed ($CASE/stdout is standard output).
+check()
+{
+    local name=$1 status=$2 stderr=$3 files=$4
+    shift 4
+    local setup="" after="" stdin=/dev/null
+    local -a env=()
+    while [ "$1" != -- ]; do
+        case $1 in
+            --setup) setup=$2 ;;
+            --after) after=$2 ;;
+            --stdin) stdin=$2 ;;
+            --env) env+=("$2") ;;
+        esac
+        shift 2
+    done
+    shift
+    cases=$((cases + 1))
+    CASE=$ROOT/case-$cases
+    mkdir -p "$CASE/work"
+    (
+        cd "$CASE/work" || exit 99
+        [ -z "$setup" ] || eval "$setup" || exit 99
+        env "${env[@]}" "$CLI" "$@" <"$stdin" >"$CASE/stdout" 2>"$CASE/stderr"
+    )
+    local got=$?
+    [ "$got" -eq "$status" ] || fail "$name" "exit status $got, expected $status"
+    if [ -z "$stderr" ]; then
+        [ ! -s "$CASE/stderr" ] || fail "$name" "standard error is not empty"
+    elif ! grep -qF -- "$stderr" "$CASE/stderr"; then
+        fail "$name" "standard error does not say: $stderr"
+    fi
+    if [ "$files" != "*" ]; then
+        local listing
+        listing=$(cd "$CASE/work" && LC_ALL=C ls -A | paste -sd '|')
+        [ "$listing" = "$files" ] || fail "$name" "the folder holds [$listing], expected [$files]"
+    fi
+    if [ -n "$after" ] && ! (cd "$CASE/work" && eval "$after") >"$CASE/after" 2>&1; then
+        fail "$name" "the check afterwards failed: $after"
+        sed 's/^/    /' "$CASE/after" >&2
+    fi
+    # Every document written is well-behaved EPS to an independent reader.
+    local document
+    document=$(cd "$CASE/work" && for f in *.eps */*.eps; do
+        [ -f "$f" ] && is_document "$f" && { echo "$f"; break; }
+    done)
+    if [ -n "$document" ] && ! epstool --test-eps "$CASE/work/$document" >"$CASE/epstool" 2>&1; then
+        fail "$name" "epstool --test-eps refuses $document"
+    fi
+    rm -rf "$CASE"
+}
+
+# The first bytes of a DOS EPS document.
+is_document() { [ "$(head -c 4 "$1" | od -An -tx1 | tr -d ' ')" = c5d0d3c6 ]; }
+old_file() { printf 'an older file\n' >"$1"; }
+still_old() { [ "$(cat "$1")" = "an older file" ]; }
+
+# --- the program as a whole -------------------------------------------------------------------------------
+check "no command" 2 "Usage: quillmark-cli COMMAND" "" -- 
+check "unknown command" 2 'unknown command "frobnicate"' "" -- frobnicate
+check "version" 0 "" "" --after 'grep -qE "^quillmark-cli [0-9]+\.[0-9]+\.[0-9]+$" "$CASE/stdout"' -- --version
+check "help lists the commands" 0 "" "" --after 'grep -q "^  inspect " "$CASE/stdout"' -- --help
+check "help of a command" 0 "" "" --after 'grep -q "Usage: quillmark-cli batch" "$CASE/stdout"' -- batch --help
+check "help through help" 0 "" "" --after 'grep -q "Usage: quillmark-cli seq" "$CASE/stdout"' -- help seq
+
+# --- make -------------------------------------------------------------------------------------------------
+check "make: the name Save As proposes" 0 "" "QlMk,1234.eps" \
+    --after 'is_document QlMk,1234.eps' -- make --part 1234
+check "make: parts, colours and -o" 0 "" "code.eps" \
+    -- make --part 1234 --part 567:#ff0000 --part 89:0,0,255 --mag 150 -o code.eps
+check "make: a part too large" 2 'quillmark-cli: --part "70000": 65534 is the MAX!' "" -- make --part 70000
+check "make: a part with a letter" 2 'quillmark-cli: --part "12a": Numbers Only Please!' "" -- make --part 12a
+check "make: a negative part" 2 '--part "-5": Numbers Only Please!' "" -- make --part=-5
+check "make: six parts" 2 "at most 5 parts" "" -- make -p 1 -p 2 -p 3 -p 4 -p 5 -p 6
+check "make: a colour that is not one" 2 '"#12345" is not a colour' "" -- make --part 1:#12345
+check "make: a component above 255" 2 '"0,256,0" is not a colour' "" -- make --part 1:0,256,0
+check "make: no part" 2 "no part 1" "" -- make --mag 100
+check "make: magnification clamped with a warning" 0 \
+    'quillmark-cli: warning: --mag "1000": outside 50 to 500, 500 is used' "QlMk,3.eps" \
+    --after '"$CLI" inspect QlMk,3.eps | grep -qE "magnification +500 %"' -- make --part 3 --mag 1000
+check "make: margin clamped up" 0 'warning: --margin "2": outside 5 to 30, 5 is used' "QlMk,3.eps" \
+    -- make --part 3 --margin 2
+check "make: a dimension that is not a number" 2 '--height "tall": not a number' "" -- make --part 3 --height tall
+check "make: an unknown option" 2 'unknown option "--colour" for make' "" -- make --part 3 --colour red
+check "make: an option without its value" 2 "--mag needs a value" "" -- make --part 3 --mag
+check "make: words that are not options" 2 'make takes options only, not "extra"' "" -- make --part 3 extra
+check "make: an unknown suffix names the known ones" 2 'unknown suffix ".xyz" (known: .eps' "" \
+    -- make --part 3 -o code.xyz
+check "make: an unknown format" 2 'unknown format "xyz" (known: .eps' "" -- make --part 3 --format xyz
+check "make: --format adds its suffix" 0 "" "code.eps" -- make --part 3 --format eps -o code
+check "make: a name without suffix becomes a document" 0 "" "code.eps" -- make --part 3 -o code
+check "make: an existing file is kept" 1 '"QlMk,5.eps" exists (--force replaces it)' "QlMk,5.eps" \
+    --setup 'old_file QlMk,5.eps' --after 'still_old QlMk,5.eps' -- make --part 5
+check "make: --force replaces it" 0 "" "QlMk,5.eps" \
+    --setup 'old_file QlMk,5.eps' --after 'is_document QlMk,5.eps' -- make --part 5 --force
+check "make: --force keeps the replaced file's permissions" 0 "" "QlMk,5.eps" \
+    --setup 'old_file QlMk,5.eps; chmod 640 QlMk,5.eps' --after '[ "$(stat -c %a QlMk,5.eps)" = 640 ]' \
+    -- make --part 5 --force
+check "make: a new file's permissions follow the umask" 0 "" "QlMk,5.eps" \
+    --setup 'umask 027' --after '[ "$(stat -c %a QlMk,5.eps)" = 640 ]' -- make --part 5
+check "make: into a missing folder" 1 '"missing/code.eps": No such file or directory' "" \
+    -- make --part 5 -o missing/code.eps
+check "make: onto a folder, with --force" 1 '"code.eps": Is a directory' "code.eps" \
+    --setup 'mkdir code.eps' --after '[ -d code.eps ]' -- make --part 5 -o code.eps --force
+check "make: to standard output" 0 "" "" --after 'is_document "$CASE/stdout"' -- make --part 5 -o -
+check "make: SOURCE_DATE_EPOCH sets the time" 0 "" "QlMk,5.eps" \
+    --after 'grep -qa "%%CreationDate: (2024-03-07) (09:05:03)" QlMk,5.eps' -- make --part 5
+check "make: the same settings and time give the same bytes" 0 "" "QlMk,5.eps|again.eps" \
+    --after 'cmp QlMk,5.eps again.eps' --setup '"$CLI" make --part 5 -o again.eps' -- make --part 5
+check "make: the local time zone" 0 "" "QlMk,5.eps" --env TZ=Asia/Tokyo \
+    --after 'grep -qa "%%CreationDate: (2024-03-07) (18:05:03)" QlMk,5.eps' -- make --part 5
+check "make: a SOURCE_DATE_EPOCH that is not a time" 2 'SOURCE_DATE_EPOCH "yesterday" is not a number' "" \
+    --env SOURCE_DATE_EPOCH=yesterday -- make --part 5
+check "make: a template gives every setting" 0 "" "QlMk,9-10.eps|t.eps" \
+    --setup '"$CLI" make --part 1 --part 2:#00ff00 --height 30 -o t.eps' \
+    --after '"$CLI" inspect QlMk,9-10.eps | grep -qE "part 2 +10 +#00ff00" &&
+             "$CLI" inspect QlMk,9-10.eps | grep -qE "bar height +30 mm"' \
+    -- make --template t.eps --part 9 --part 10
+check "make: a template that is not a document" 2 \
+    'template "'"$F"'/notes.txt": The file is not a Quillmark document.' "" -- make -t "$F/notes.txt" --part 1
+check "make: a missing template" 2 'template "gone.eps": No such file or directory' "" -- make -t gone.eps --part 1
+
+# --- batch ------------------------------------------------------------------------------------------------
+check "batch: rows with defaults for the missing cells" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
+    --after '"$CLI" inspect QlMk,1234-567.eps | grep -qE "part 2 +567 +#ff0000" &&
+             "$CLI" inspect QlMk,42.eps | grep -qE "magnification +100 %"' -- batch "$F/good.csv"
+check "batch: a CSV without a header" 2 'the first row must name the columns, and "1234" is not one' "" \
+    -- batch "$F/no-header.csv"
+check "batch: an empty file" 2 "no header row" "" -- batch "$F/empty.csv"
+check "batch: blank lines only" 2 "no header row" "" -- batch "$F/blank.csv"
+check "batch: an unknown column" 2 '"colur2" is not one (known: part1 to part5' "" -- batch "$F/unknown-column.csv"
+check "batch: a column named twice" 2 "the column part1 is named twice" "" -- batch "$F/twice.csv"
+check "batch: header names in any case and spacing" 0 "" "QlMk,7-8.eps" -- batch "$F/header-spelling.csv"
+check "batch: wrong column counts" 1 "column-count.csv: row 3: 1 field, but the header names 2 columns" \
+    "QlMk,1.eps|QlMk,4.eps" --after 'grep -qF "row 4: 3 fields" "$CASE/stderr"' -- batch "$F/column-count.csv"
+check "batch: values that are not numbers" 1 'non-numeric.csv: row 2: part1 "12a": Numbers Only Please!' \
+    "QlMk,15.eps" \
+    --after 'grep -qF "row 3: mag \"big\": not a number" "$CASE/stderr" &&
+             grep -qF "row 4: mag \"1e3\": not a number" "$CASE/stderr"' -- batch "$F/non-numeric.csv"
+check "batch: a part of 70000" 1 'too-large.csv: row 3: part1 "70000": 65534 is the MAX!' \
+    "QlMk,1.eps|QlMk,65534.eps" -- batch "$F/too-large.csv"
+check "batch: quoted fields" 1 'quotes.csv: row 4 (line 5): text after a closing quote' \
+    'a "quoted" name.eps|plain, with comma.eps' \
+    --after 'grep -qF "row 3: the name \"two\\nlines\" holds a control character" "$CASE/stderr" &&
+             grep -qF "row 5 (line 6): a quote inside a field" "$CASE/stderr"' \
+    -- batch "$F/quotes.csv" --name '{name}.eps' --jobs 1
+check "batch: a byte order mark and CRLF line ends" 0 "" "QlMk,11.eps|QlMk,12.eps" \
+    --after '"$CLI" inspect QlMk,11.eps | grep -qE "part 1 +11 +#0000ff"' -- batch "$F/bom-crlf.csv"
+check "batch: semicolons" 0 "" "QlMk,21.eps|QlMk,22.eps" \
+    --after '"$CLI" inspect QlMk,21.eps | grep -qE "magnification +200 %"' -- batch "$F/semicolons.csv"
+check "batch: a 10 MB line is one bad row" 1 "long-line.csv: row 3: longer than 1048576 bytes" \
+    "after.eps|short.eps" -- batch "$F/long-line.csv"
+check "batch: blank lines are skipped and counted" 0 "" "QlMk,1.eps|QlMk,2.eps" -- batch "$F/blank-lines.csv"
+check "batch: names that are no file names" 1 'bad-names.csv: row 3: the name "sub/dir" holds a "/"' "ok.eps" \
+    --after 'grep -qF "row 4: the name \"..\" is not a file name" "$CASE/stderr"' -- batch "$F/bad-names.csv"
+check "batch: a part after an empty one" 1 "row 2: part 3 is given but part 2 is empty" "" \
+    --after 'grep -qF "row 3: no part 1" "$CASE/stderr"' -- batch "$F/part-gaps.csv"
+check "batch: an unclosed quote" 1 "row 2: a quoted field is not closed before the end of the file" "" \
+    -- batch "$F/unclosed-quote.csv"
+check "batch: clamped values warn" 0 'clamped.csv: row 2: warning: mag "600": outside 50 to 500, 500 is used' \
+    "QlMk,5.eps" \
+    --after 'grep -qF "warning: bwa \"-200\": outside -100 to 250, -100 is used" "$CASE/stderr" &&
+             "$CLI" inspect QlMk,5.eps | grep -qE "margin +30 mm"' -- batch "$F/clamped.csv"
+check "batch: two rows, one name" 1 '"QlMk,1.eps" exists (--force replaces it)' "QlMk,1.eps" \
+    -- batch "$F/same-name.csv" --jobs 1
+check "batch: existing files are kept" 1 'row 2: "QlMk,1234-567.eps" exists' "QlMk,1234-567.eps|QlMk,42.eps" \
+    --setup 'old_file QlMk,1234-567.eps' --after 'still_old QlMk,1234-567.eps' -- batch "$F/good.csv"
+check "batch: --force replaces them" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
+    --setup 'old_file QlMk,1234-567.eps' --after 'is_document QlMk,1234-567.eps' -- batch "$F/good.csv" --force
+check "batch: --name and --out" 0 "" "art" \
+    --after '[ "$(ls art | paste -sd "|")" = "1234-567-150.eps|42--100.eps" ]' \
+    -- batch "$F/good.csv" --name '{part1}-{part2}-{mag}' --out art
+check "batch: {row} and braces" 0 "" "{2}.eps|{3}.eps" -- batch "$F/good.csv" --name '{{{row}}}.eps'
+check "batch: an unknown placeholder" 2 "unknown placeholder {part6}" "" -- batch "$F/good.csv" --name '{part6}'
+check "batch: an unknown suffix in the pattern" 2 'unknown suffix ".xyz"' "" -- batch "$F/good.csv" --name '{part1}.xyz'
+check "batch: a missing CSV file" 2 '"gone.csv": No such file or directory' "" -- batch gone.csv
+check "batch: a folder for a CSV file" 2 '".": Is a directory' "" -- batch .
+check "batch: standard input" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" --stdin "$F/good.csv" -- batch -
+check "batch: --jobs 0" 2 '--jobs "0" is not a whole number from 1' "" -- batch "$F/good.csv" --jobs 0
+check "batch: options under the rows" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
+    --after '"$CLI" inspect QlMk,42.eps | grep -qE "bar height +25 mm" &&
+             "$CLI" inspect QlMk,1234-567.eps | grep -qE "magnification +150 %"' \
+    -- batch "$F/good.csv" --height 25 --mag 300
+check "batch: many rows on many workers" 0 "" "out" \
+    --after '[ "$(ls -A out | grep -c "^QlMk,[0-9]*-7\.eps$")" = 2000 ] && [ "$(ls -A out | wc -l)" = 2000 ]' \
+    -- batch "$F/many-rows.csv" --out out --jobs 4
+
+# --- seq --------------------------------------------------------------------------------------------------
+check "seq: three codes" 0 "" "QlMk,1.eps|QlMk,2.eps|QlMk,3.eps" -- seq 1 3
+check "seq: leading zeros keep the width" 0 "" "QlMk,0098.eps|QlMk,0099.eps|QlMk,0100.eps" -- seq 0098 0100
+check "seq: downwards" 0 "" "QlMk,3.eps|QlMk,4.eps|QlMk,5.eps" -- seq 5 3
+check "seq: a step" 0 "" "QlMk,1.eps|QlMk,4.eps|QlMk,7.eps" -- seq 1 8 --step 3
+check "seq: a step the wrong way" 2 "--step -1 does not lead from 1 to 5" "" -- seq 1 5 --step -1
+check "seq: LAST too large" 2 'LAST "70000": 65534 is the MAX!' "" -- seq 1 70000
+check "seq: FIRST not a number" 2 'FIRST "x": Numbers Only Please!' "" -- seq x 5
+check "seq: in part 2 of a template" 0 "" "QlMk,8-1.eps|QlMk,8-2.eps|t.eps" \
+    --setup '"$CLI" make --part 8:#ff0000 --part 0:#0000ff -o t.eps' \
+    --after '"$CLI" inspect QlMk,8-2.eps | grep -qE "part 2 +2 +#0000ff"' -- seq 1 2 --vary 2 -t t.eps
+check "seq: a part after an empty one" 2 "part 3 is given but part 2 is empty" "" -- seq 1 2 --vary 3 --part 4
+check "seq: existing files are kept" 1 'code 2: "QlMk,2.eps" exists' "QlMk,1.eps|QlMk,2.eps" \
+    --setup 'old_file QlMk,2.eps' --after 'still_old QlMk,2.eps' -- seq 1 2
+
+# --- inspect ----------------------------------------------------------------------------------------------
+check "inspect: text" 0 "" "QlMk,12-345.eps" --setup '"$CLI" make --part 12 --part 345:#ff0000 --bwa -20' \
+    --after 'grep -qE "^  make options +--part 12:#000000 --part 345:#ff0000 --mag 100 --height 10 --bwa -20 --margin 10$" "$CASE/stdout" &&
+             grep -qE "^  saved +2024-03-07 09:05:03$" "$CASE/stdout"' -- inspect QlMk,12-345.eps
+check "inspect: JSON" 0 "" "QlMk,12-345.eps" --setup '"$CLI" make --part 12 --part 345:#ff0000 --mag 150' \
+    --after 'jq -e ".[0].parts[1] == {\"part\": 2, \"number\": \"345\", \"colour\": \"#ff0000\"} and
+                   .[0].mag == 150 and .[0].code == \"12-345\" and .[0].saved == \"2024-03-07 09:05:03\"" \
+             "$CASE/stdout"' -- inspect --json QlMk,12-345.eps
+check "inspect: a file that is not a document" 1 '"notes.txt": The file is not a Quillmark document.' "notes.txt" \
+    --setup 'cp "$F/notes.txt" .' -- inspect notes.txt
+check "inspect: JSON escapes any file name" 1 "The file is not a Quillmark document." "*" \
+    --setup 'cp "$F/notes.txt" $'"'"'a"b\\c\nd\x01\xff.eps'"'"'' \
+    --after 'jq -e ".[0].file == \"a\\\"b\\\\c\\nd\\u0001\\ufffd.eps\" and (.[0].error | test(\"not a Quillmark\"))" "$CASE/stdout"' \
+    -- inspect --json $'a"b\\c\nd\x01\xff.eps'
+check "inspect: nothing to inspect" 2 "inspect takes one or more documents" "" -- inspect
+
+# --- interrupted while it waits for more rows: the documents made so far have their names, nothing else
+#     is left, and the exit status says so
+CASE=$ROOT/interrupt
+mkdir -p "$CASE/work"
+mkfifo "$CASE/rows"
+exec 3<>"$CASE/rows"
+(cd "$CASE/work" && exec "$CLI" batch - <"$CASE/rows" 2>"$CASE/stderr") &
+pid=$!
+cat "$F/good.csv" >&3
+for _ in $(seq 200); do
+    [ "$(ls "$CASE/work" | wc -l)" -ge 2 ] && break
+    sleep 0.05
+done
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+exec 3>&-
+cases=$((cases + 1))
+[ "$status" -eq 143 ] || fail "interrupted" "exit status $status, expected 143"
+grep -qF "interrupted; 2 written" "$CASE/stderr" || fail "interrupted" "standard error does not say so"
+[ "$(cd "$CASE/work" && ls -A | paste -sd '|')" = "QlMk,1234-567.eps|QlMk,42.eps" ] ||
+    fail "interrupted" "the folder holds $(ls -A "$CASE/work")"
+is_document "$CASE/work/QlMk,42.eps" || fail "interrupted" "QlMk,42.eps is not a document"
+
+# --- the manual page and the completion know every option the help does -----------------------------------
+for command in make batch seq inspect; do
+    for option in $("$CLI" "$command" --help | grep -oE -- '--[a-z][a-z-]+' | sort -u); do
+        grep -qF -- "${option//-/\\-}" "$CLI_SOURCES/quillmark-cli.1" ||
+            { echo "FAIL: the manual page lacks $option of $command" >&2; failures=$((failures + 1)); }
+        grep -qE -- "(^|[ \"])$option( |\"|$)" "$CLI_SOURCES/quillmark-cli.bash" ||
+            { echo "FAIL: the completion lacks $option of $command" >&2; failures=$((failures + 1)); }
+    done
+done
+complete_words()
+{
+    (
+        source "$CLI_SOURCES/quillmark-cli.bash"
+        COMP_WORDS=("$@")
+        COMP_CWORD=$(($# - 1))
+        _quillmark_cli
+        echo "${COMPREPLY[*]}"
+    )
+}
+[ "$(complete_words quillmark-cli ba)" = batch ] || { echo "FAIL: completion of a command" >&2; failures=$((failures + 1)); }
+[ "$(complete_words quillmark-cli seq --v)" = --vary ] || { echo "FAIL: completion of an option" >&2; failures=$((failures + 1)); }
+[ "$(complete_words "$CLI" make --format '')" = "eps pdf svg png tiff" ] || { echo "FAIL: completion of a format" >&2; failures=$((failures + 1)); }
+
+echo "$cases invocations, $failures failures"
+[ "$failures" -eq 0 ]
