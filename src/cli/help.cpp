@@ -149,4 +149,25 @@ std::string InspectHelp()
            "                           document gets \"file\" and \"error\"\n";
 }
 
+std::string CheckHelp()
+{
+    return "Usage: quillmark-cli check [--json] FILE...\n"
+           "       quillmark-cli check [--json] [CODE OPTIONS]\n"
+           "\n"
+           "Reads each code as a one-track reader reads the bars as drawn: what a reader of every ink\n"
+           "decodes, what a reader of one ink decodes from the parts in that ink, and each readability rule\n"
+           "the code breaks, with its reason (too few or too many bars, bars all narrow or all wide, quiet\n"
+           "zones under 6 mm, bars under 6 mm high, bar and space widths readers do not take, too little\n"
+           "contrast in red light, parts that look different but print with the same inks). FILE is a\n"
+           "document or a PDF Quillmark exported; without FILE the code comes from the code options.\n"
+           "The exit status is 0 when every code passes every rule, 1 otherwise.\n"
+           "\n"
+           "      --json               one JSON array, an object for each code\n"
+           "\n" +
+           CodeOptionsHelp() +
+           "\n"
+           "Example:\n"
+           "  quillmark-cli check --part 1234 --part 56 --margin 5\n";
+}
+
 } // namespace quillmark::cli

@@ -28,6 +28,8 @@ const Command COMMANDS[] = {
     {"batch", "one document per row of a CSV file", &RunBatch, &BatchHelp},
     {"seq", "a document for each number from FIRST to LAST", &RunSeq, &SeqHelp},
     {"inspect", "the settings of saved documents, as text or JSON", &RunInspect, &InspectHelp},
+    {"check", "what a reader decodes from a code, and the readability rules it breaks", &RunCheck,
+     &CheckHelp},
 };
 
 std::string MainHelp()

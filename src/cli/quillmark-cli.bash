@@ -7,11 +7,11 @@ _quillmark_cli()
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD - 1]}
 
-    local commands="make batch seq inspect"
+    local commands="make batch seq inspect check"
     command=""
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            make | batch | seq | inspect)
+            make | batch | seq | inspect | check)
                 command=${COMP_WORDS[i]}
                 break
                 ;;
@@ -68,14 +68,16 @@ _quillmark_cli()
         batch) options="$code $files $output --help" ;;
         seq) options="$code $files $output --step --vary --help" ;;
         inspect) options="--json --help" ;;
+        check) options="$code --json --help" ;;
     esac
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
     elif [[ $command == batch ]]; then
         COMPREPLY=($(compgen -f -X '!*.[cC][sS][vV]' -- "$cur") $(compgen -d -- "$cur"))
-    elif [[ $command == inspect ]]; then
-        COMPREPLY=($(compgen -f -X '!*.[eE][pP][sS]' -- "$cur") $(compgen -d -- "$cur"))
+    elif [[ $command == inspect || $command == check ]]; then
+        COMPREPLY=($(compgen -f -X '!*.[eE][pP][sS]' -- "$cur") $(compgen -f -X '!*.[pP][dD][fF]' -- "$cur")
+            $(compgen -d -- "$cur"))
     fi
 }
 

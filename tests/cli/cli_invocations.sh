@@ -8,7 +8,7 @@ set -uo pipefail
 
 CLI=$1
 CLI_SOURCES=$2
-for tool in epstool jq; do
+for tool in epstool jq qpdf pngcheck tiffinfo; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/deps installs it)"; exit 77; }
 done
 
@@ -279,6 +279,48 @@ check "inspect: JSON escapes any file name" 1 "The file is not a Quillmark docum
     -- inspect --json $'a"b\\c\nd\x01\xff.eps'
 check "inspect: nothing to inspect" 2 "inspect takes one or more documents" "" -- inspect
 
+# --- check: the readability report; 0 when every code passes every rule ----------------------------------
+check "check: a code that passes" 0 "" "" \
+    --after 'grep -qx "code 1234: Reads as 1234" "$CASE/stdout" && grep -qx "  passes every rule" "$CASE/stdout"' \
+    -- check --part 1234
+check "check: 17 bars in one ink and 5 mm quiet zones" 1 "" "" \
+    --after 'grep -q "Cannot be read as one code: 17 bars" "$CASE/stdout" &&
+             grep -q "^  too-many-bars: " "$CASE/stdout" && grep -q "^  quiet-zone: " "$CASE/stdout"' \
+    -- check --part 1234 --part 200 --margin 5
+check "check: saved documents and an exported PDF" 1 "" "QlMk,1234-56.eps|QlMk,1234-56.pdf|QlMk,6.eps" \
+    --setup '"$CLI" make --part 1234 --part 56:#ff0000 && "$CLI" make --part 1234 --part 56:#ff0000 -o QlMk,1234-56.pdf &&
+             "$CLI" make --part 6' \
+    --after '[ "$(grep -c "Reads as 1234, 56 (one code per ink)" "$CASE/stdout")" = 2 ] &&
+             grep -q "^QlMk,6.eps: Reads as 6" "$CASE/stdout" && grep -q "^  one-width: " "$CASE/stdout"' \
+    -- check QlMk,1234-56.eps QlMk,1234-56.pdf QlMk,6.eps
+check "check: JSON" 1 "" "" \
+    --after 'jq -e ".[0].passes == false and .[0].whole.bars == 17 and .[0].whole.value == null and
+                   (.[0].findings | map(.rule) | index(\"too-many-bars\")) != null and .[0].inks[0].parts == [1, 2]" \
+             "$CASE/stdout"' -- check --json --part 1234 --part 200
+check "check: a file that is not a document" 1 '"notes.txt": The file is not a Quillmark document.' "notes.txt" \
+    --setup 'cp "$F/notes.txt" .' -- check notes.txt
+check "check: nothing to check" 2 "check takes documents, or a code given by --part" "" -- check
+check "check: documents and code options at once" 2 "check takes documents, or a code given by --part" "" \
+    -- check --part 3 QlMk,3.eps
+
+# --- every format by its suffix -----------------------------------------------------------------------------
+check "make: PDF/X-1a with FOGRA39 by default" 0 "" "QlMk,1234.pdf" \
+    --after 'qpdf --check QlMk,1234.pdf >/dev/null && grep -aq "/OutputConditionIdentifier (FOGRA39)" QlMk,1234.pdf &&
+             grep -aq "/GTS_PDFXVersion (PDF/X-1:2003)" QlMk,1234.pdf' -- make --part 1234 -o QlMk,1234.pdf
+check "make: another printing condition" 0 "" "c.pdf" \
+    --after 'grep -aq "/OutputConditionIdentifier (FOGRA51)" c.pdf' -- make --part 1234 --output-condition FOGRA51 -o c.pdf
+check "make: plain PDF" 0 "" "p.pdf" --after '! grep -aq "GTS_PDFX" p.pdf && qpdf --check p.pdf >/dev/null' \
+    -- make --part 1234 --plain-pdf -o p.pdf
+check "make: an unknown printing condition" 1 "FOGRA99" "" -- make --part 1234 --output-condition FOGRA99 -o u.pdf
+check "make: SVG" 0 "" "s.svg" --after 'grep -q "shape-rendering=\"crispEdges\"" s.svg' -- make --part 1234 -o s.svg
+check "make: PNG at 600 dpi" 0 "" "b.png" --after 'pngcheck -v b.png | grep -q "600 dpi"' \
+    -- make --part 1234 --dpi 600 -o b.png
+check "make: TIFF in CMYK at the default 1200 dpi" 0 "" "b.tif|c.tiff" \
+    --after 'tiffinfo b.tif | grep -q "Resolution: 1200, 1200 pixels/inch" &&
+             tiffinfo c.tiff | grep -q "Photometric Interpretation: separated"' \
+    --setup '"$CLI" make --part 1234 -o c.tiff' -- make --part 1234 -o b.tif
+check "batch: PNG for every row" 0 "" "QlMk,1234-567.png|QlMk,42.png" -- batch "$F/good.csv" --format png --dpi 300
+
 # --- interrupted while it waits for more rows: the documents made so far have their names, nothing else
 #     is left, and the exit status says so
 CASE=$ROOT/interrupt
@@ -304,7 +346,7 @@ grep -qF "interrupted; 2 written" "$CASE/stderr" || fail "interrupted" "standard
 is_document "$CASE/work/QlMk,42.eps" || fail "interrupted" "QlMk,42.eps is not a document"
 
 # --- the manual page and the completion know every option the help does -----------------------------------
-for command in make batch seq inspect; do
+for command in make batch seq inspect check; do
     for option in $("$CLI" "$command" --help | grep -oE -- '--[a-z][a-z-]+' | sort -u); do
         grep -qF -- "${option//-/\\-}" "$CLI_SOURCES/quillmark-cli.1" ||
             { echo "FAIL: the manual page lacks $option of $command" >&2; failures=$((failures + 1)); }
