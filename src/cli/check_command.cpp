@@ -4,13 +4,13 @@
 #include "cli/commands.h"
 #include "cli/file_output.h"
 #include "cli/json_writer.h"
+#include "cli/reports.h"
 #include "guard/readability.h"
 #include "model/assembly.h"
 #include "output/make.h"
 #include "output/open.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <limits>
 
@@ -155,29 +155,8 @@ int RunCheck(std::span<const std::string> words)
             items.push_back(CheckFile(path));
     }
 
-    bool allPass = true;
-    JsonWriter json;
-    if (asJson) json.beginArray();
-    for (const Checked& item : items) {
-        allPass &= item.report && item.report->passes();
-        if (asJson)
-            WriteJson(json, item);
-        else if (item.report)
-            PrintText(item);
-        if (!item.report) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "quillmark-cli: %s\n", item.problem.c_str());
-        }
-    }
-    if (asJson) {
-        json.endArray();
-        std::fputs(json.text().c_str(), stdout);
-    }
-    if (std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "quillmark-cli: standard output: %s\n", SystemReason(errno).c_str());
-        return EXIT_FAILED;
-    }
-    return allPass ? EXIT_DONE : EXIT_FAILED;
+    return PrintReports(
+        items, asJson, [](const Checked& item) { return item.report->passes(); }, &PrintText, &WriteJson);
 }
 
 } // namespace quillmark::cli

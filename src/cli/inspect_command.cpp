@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/file_output.h"
 #include "cli/json_writer.h"
+#include "cli/reports.h"
 #include "eps/document_reader.h"
 #include "eps/settings.h"
 #include "model/assembly.h"
@@ -169,30 +170,11 @@ int RunInspect(std::span<const std::string> words)
     if (paths.empty())
         throw UsageError("inspect takes one or more documents; see quillmark-cli inspect --help");
 
-    bool allRead = true;
-    JsonWriter json;
-    if (asJson) json.beginArray();
-    for (const std::string& path : paths) {
-        const Inspected item = Inspect(path);
-        allRead &= item.model.has_value();
-        if (asJson)
-            WriteJson(json, item);
-        else if (item.model)
-            PrintText(item);
-        if (!item.model) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "quillmark-cli: %s\n", item.problem.c_str());
-        }
-    }
-    if (asJson) {
-        json.endArray();
-        std::fputs(json.text().c_str(), stdout);
-    }
-    if (std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "quillmark-cli: standard output: %s\n", SystemReason(errno).c_str());
-        return EXIT_FAILED;
-    }
-    return allRead ? EXIT_DONE : EXIT_FAILED;
+    std::vector<Inspected> items;
+    for (const std::string& path : paths)
+        items.push_back(Inspect(path));
+    return PrintReports(
+        items, asJson, [](const Inspected&) { return true; }, &PrintText, &WriteJson);
 }
 
 } // namespace quillmark::cli

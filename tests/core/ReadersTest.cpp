@@ -197,6 +197,22 @@ protected:
         return saved;
     }
 
+    // The document as Ghostscript draws it at DPI, in 8-bit CMYK; none (with a test failure) when it cannot.
+    // Ghostscript paints every pixel a shape touches, as PostScript asks, which widens a bar by up to two
+    // pixels; with the fill adjustment at 0 it paints the pixels whose centres the bar covers, so that each
+    // edge lands within half a pixel.
+    std::optional<CmykRaster> Print(const Saved& saved)
+    {
+        std::filesystem::path pam = saved.path;
+        pam.replace_extension(".pam");
+        const CommandResult gs = RunCommand(
+            "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pamcmyk32 -r" + std::to_string(DPI) +
+            " -sOutputFile=" + Quoted(pam) + " -c '0 0 .setfilladjust2' -f " + Quoted(saved.path));
+        EXPECT_EQ(gs.status, 0) << gs.output;
+        if (gs.status != 0) return std::nullopt;
+        return ReadPam(ReadFile(pam));
+    }
+
     TempDir _dir;
 };
 
@@ -209,15 +225,7 @@ TEST_F(ReadersTest, GhostscriptDrawsEveryBarWhereItBelongs)
     for (const DocumentCase& c : DOCUMENTS) {
         SCOPED_TRACE(c.name);
         const Saved saved = Save(c);
-        const std::filesystem::path pam = _dir / (std::string(c.name) + ".pam");
-        // Ghostscript paints every pixel a shape touches, as PostScript asks, which widens a bar by up to
-        // two pixels; with the fill adjustment at 0 it paints the pixels whose centres the bar covers, so
-        // that each edge lands within half a pixel.
-        const CommandResult gs = RunCommand(
-            "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pamcmyk32 -r" + std::to_string(DPI) +
-            " -sOutputFile=" + Quoted(pam) + " -c '0 0 .setfilladjust2' -f " + Quoted(saved.path));
-        ASSERT_EQ(gs.status, 0) << gs.output;
-        const auto raster = ReadPam(ReadFile(pam));
+        const std::optional<CmykRaster> raster = Print(saved);
         ASSERT_TRUE(raster);
 
         // The page is the code: its width with both quiet zones by its height.
@@ -255,12 +263,7 @@ TEST_F(ReadersTest, EveryOutputDrawsTheBarsOfTheLayout)
         SCOPED_TRACE(c.name);
         const Saved saved = Save(c);
         const std::vector<quillmark::Bar>& layout = saved.geometry.bars;
-        const std::filesystem::path pam = _dir / (std::string(c.name) + ".pam");
-        const CommandResult gs = RunCommand(
-            "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pamcmyk32 -r" + std::to_string(DPI) +
-            " -sOutputFile=" + Quoted(pam) + " -c '0 0 .setfilladjust2' -f " + Quoted(saved.path));
-        ASSERT_EQ(gs.status, 0) << gs.output;
-        const auto raster = ReadPam(ReadFile(pam));
+        const std::optional<CmykRaster> raster = Print(saved);
         ASSERT_TRUE(raster);
         EXPECT_NEAR(raster->width, saved.geometry.width * PIXELS_PER_POINT, 1);
 
@@ -369,12 +372,7 @@ TEST_F(ReadersTest, ThePrintedCodeReadsAsTheCheckSays)
     for (const DocumentCase& c : DOCUMENTS) {
         SCOPED_TRACE(c.name);
         const Saved saved = Save(c);
-        const std::filesystem::path pam = _dir / (std::string(c.name) + ".pam");
-        const CommandResult gs = RunCommand(
-            "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pamcmyk32 -r" + std::to_string(DPI) +
-            " -sOutputFile=" + Quoted(pam) + " -c '0 0 .setfilladjust2' -f " + Quoted(saved.path));
-        ASSERT_EQ(gs.status, 0) << gs.output;
-        const auto raster = ReadPam(ReadFile(pam));
+        const std::optional<CmykRaster> raster = Print(saved);
         ASSERT_TRUE(raster);
 
         // The printed row as a picture: each ink Ghostscript paints gets a pixel colour of its own.
