@@ -19,3 +19,4 @@ target_compile_definitions(quillmark_gui PRIVATE QUILLMARK_APP_ID="${QUILLMARK_A
 
 qt_add_executable(quillmark app/main.cpp)
 target_link_libraries(quillmark PRIVATE quillmark_gui)
+install(TARGETS quillmark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

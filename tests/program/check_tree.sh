@@ -10,11 +10,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 share=$prefix/share
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
-for file in "$prefix/bin/quillmark" "$desktop" "$metainfo" "$share/icons/hicolor/scalable/apps/$id.svg" \
-    "$share/man/man1/quillmark.1.gz"; do
+for file in "$prefix/bin/quillmark" "$prefix/bin/quillmark-cli" "$desktop" "$metainfo" \
+    "$share/icons/hicolor/scalable/apps/$id.svg" "$share/man/man1/quillmark.1.gz" \
+    "$share/man/man1/quillmark-cli.1.gz" "$share/bash-completion/completions/quillmark-cli"; do
     [ -f "$file" ] || fail "missing $file"
 done
 [ -x "$prefix/bin/quillmark" ] || fail "quillmark is not executable"
+[ -x "$prefix/bin/quillmark-cli" ] || fail "quillmark-cli is not executable"
 
 for size in 16 22 24 32 48 64 128 256 512; do
     png=$share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -32,11 +34,15 @@ appstreamcli validate-tree --no-net "$(dirname "$prefix")" || fail "appstreamcli
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "release $version"
 
-# The manual page reads without a warning from man's own formatter.
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$share/man/man1/quillmark.1.gz" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man: $warnings"
+# The manual pages read without a warning from man's own formatter.
+for page in quillmark quillmark-cli; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man $page: $warnings"
+done
 
 # No display: the answer must come before the application starts.
 answer=$(DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM=xcb "$prefix/bin/quillmark" --version) || fail "--version"
 [ "$answer" = "quillmark $version" ] || fail "--version says: $answer"
+answer=$("$prefix/bin/quillmark-cli" --version) || fail "quillmark-cli --version"
+[ "$answer" = "quillmark-cli $version" ] || fail "quillmark-cli --version says: $answer"
 echo "$prefix: every file in place and valid"
