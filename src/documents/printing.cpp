@@ -44,7 +44,8 @@ QString NotPrintedTo(const QString& path, const QString& why)
 
 std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code, const Globals& globals)
 {
-    const Rendering rendering = DrawMain(code.model, globals, globals.theIS);
+    // The rendering the drawing already made at theIS: the printout draws nothing again.
+    const Rendering& rendering = code.rendering;
     const std::optional<Picture>& picture = rendering.picture;
     if (!picture) return std::nullopt;
     const double codeWidth = rendering.geometry.width;

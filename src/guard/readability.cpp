@@ -231,7 +231,11 @@ ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& ge
 
 ReadabilityReport CheckReadability(const CodeModel& model, const Globals& globals)
 {
-    const Rendering rendering = DrawMain(model, globals, globals.theIS);
+    return CheckReadability(model, DrawMain(model, globals, globals.theIS), globals);
+}
+
+ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rendering, const Globals& globals)
+{
     static const Picture NOTHING(0, 0);
     return CheckReadability(model, rendering.geometry, rendering.picture ? *rendering.picture : NOTHING,
                             globals);

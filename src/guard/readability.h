@@ -15,6 +15,7 @@ struct BarGeometry;
 struct CodeModel;
 struct Globals;
 class Picture;
+struct Rendering;
 
 enum class Rule {
     TooFewBars,  // fewer than 3 bars read as one code
@@ -54,6 +55,9 @@ struct ReadabilityReport {
 // `geometry` is its bar layout at some scale and `picture` the rendering of that layout at the same scale.
 ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& geometry,
                                    const Picture& picture, const Globals& globals);
+
+// Checks `model` drawn as `rendering`.
+ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rendering, const Globals& globals);
 
 // Renders `model` at theIS pixels per point, as the screen's rendering is made, and checks it.
 ReadabilityReport CheckReadability(const CodeModel& model, const Globals& globals);

@@ -13,7 +13,8 @@ DrawnCode DrawCode(const CodeModel& model, const Globals& globals, double screen
     ApplyFieldRules(code.model, globals);
     ApplyPartOrder(code.model);
     code.geometry = LayOutBars(code.model, globals);
-    code.screen = RenderScreenCode(code.model, globals, screenPixelsPerPoint);
+    code.rendering = DrawMain(code.model, globals, globals.theIS);
+    code.screen = ScreenCodeOf(code.rendering, globals, screenPixelsPerPoint);
     return code;
 }
 

@@ -3,6 +3,7 @@
 #include "model/bar_geometry.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
+#include "render/draw_main.h"
 #include "render/screen.h"
 
 #include <ctime>
@@ -17,6 +18,8 @@ struct Globals;
 struct DrawnCode {
     CodeModel model;      // as drawn: dimensions within their limits, parts held to the entry rule, part order
     BarGeometry geometry; // in points
+    Rendering rendering;  // at theIS pixels per point: behind the screen, the preview, the printout and the
+                          // readability check, every row of it one row
     ScreenCode screen;    // the framed code at one pixel per point, which is also a document's preview
 };
 

@@ -29,10 +29,14 @@ Picture ReduceRendering(const Rendering& rendering, const Globals& globals, doub
 
 ScreenCode RenderScreenCode(const CodeModel& model, const Globals& globals, double pixelsPerPoint)
 {
+    return ScreenCodeOf(DrawMain(model, globals, globals.theIS), globals, pixelsPerPoint);
+}
+
+ScreenCode ScreenCodeOf(const Rendering& rendering, const Globals& globals, double pixelsPerPoint)
+{
     if (!(pixelsPerPoint > 0) || !std::isfinite(pixelsPerPoint))
         throw std::invalid_argument("RenderScreenCode: the density must be a positive number");
 
-    const Rendering rendering = DrawMain(model, globals, globals.theIS);
     ScreenCode screen;
     screen.pixelsPerPoint = std::min(pixelsPerPoint, globals.theIS);
     if (rendering.picture) {

@@ -360,7 +360,7 @@ void Window1::DrawTheCode()
     setModel(_drawn->model);
     const ScreenCode& screen = _drawn->screen;
     _codeCanvas->showCode(screen, screen.screenPic ? &*screen.screenPic : nullptr, screen.pixelsPerPoint);
-    _readabilityLine->showReport(CheckReadability(_drawn->model, _globals));
+    _readabilityLine->showReport(CheckReadability(_drawn->model, _drawn->rendering, _globals));
     // Each drawing ends an edit of the fields: what changed since the last one is a step of undo.
     _history->commit();
     emit codeDrawn();
