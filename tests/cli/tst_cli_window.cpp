@@ -15,12 +15,6 @@ using namespace quillmark::uitest;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The document with the value of its creation date line masked: the one line that depends on the moment
 // of saving.
 QByteArray WithoutCreationDate(QByteArray document)

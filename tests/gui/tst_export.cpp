@@ -23,12 +23,6 @@ Q_DECLARE_METATYPE(quillmark::OutputOptions)
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList ItemTexts(const QComboBox* box)
 {
     QStringList texts;

@@ -28,12 +28,6 @@ using namespace quillmark::uitest;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The ImageWidth of the TIFF preview of a document.
 int PreviewWidth(const QByteArray& document)
 {

@@ -7,6 +7,7 @@
 #include "ui/model_history.h"
 #include "ui/window1.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -14,6 +15,13 @@
 
 // A main window in its start-up state, and short ways to reach its controls by their names.
 namespace quillmark::uitest {
+
+// The whole file, or nothing when it cannot be read.
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 inline CodeModel InitialModel(Globals& globals)
 {
