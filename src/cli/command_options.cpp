@@ -63,6 +63,7 @@ void AddManyFilesOptions(std::vector<OptionSpec>& specs, ManyFiles& files)
     specs.push_back({"jobs", 'j', true, [&files](std::string_view value) {
                          files.jobs = static_cast<unsigned>(ParseWholeNumber(value, 1, MAX_JOBS, "--jobs"));
                      }});
+    specs.push_back({"sync", 0, false, [&files](std::string_view) { files.sync = true; }});
 }
 
 std::tm DocumentTime()

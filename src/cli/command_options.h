@@ -25,11 +25,12 @@ struct OutputSettings {
     OutputOptions options;
 };
 
-// --name, --out, --jobs: for the commands that write many files.
+// --name, --out, --jobs, --sync: for the commands that write many files.
 struct ManyFiles {
     std::optional<std::string> pattern;
     std::string folder; // empty: the current folder
     unsigned jobs = 0;  // 0: one per core
+    bool sync = false;  // every document on the disk before the run ends
 };
 
 void AddCodeOptions(std::vector<OptionSpec>& specs, CodeOptions& options);

@@ -4,11 +4,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -55,19 +53,17 @@ private:
     int _fd;
 };
 
-bool WriteAll(int fd, std::string_view bytes, int& error)
+// Returns 0, or the error number.
+int WriteAll(int fd, std::string_view bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            error = wrote < 0 ? errno : ENOSPC;
-            return false;
-        }
+        if (wrote <= 0) return wrote < 0 ? errno : ENOSPC;
         done += static_cast<std::size_t>(wrote);
     }
-    return true;
+    return 0;
 }
 
 // A hidden file beside `path`, new (O_EXCL), with the permissions of a new file.
@@ -152,141 +148,135 @@ bool FolderHasEntries(const std::string& folder)
     return any;
 }
 
-Written WriteTemporary(const std::string& path, std::string_view bytes, Durability durability, bool replace,
-                       PendingFile& pending)
+namespace {
+
+// Linking an unnamed file's descriptor is allowed to its opener on recent kernels (and to root on any);
+// elsewhere the link goes through /proc, which costs a path lookup more. Returns 0 or the error number.
+int LinkUnnamed(int fd, const std::string& path)
 {
-    pending = PendingFile{};
-    pending.path = path;
-    // An unnamed file cannot take a name that is taken: a replacement goes through a named one.
-    int fd = -1;
-    if (!replace) {
-        fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        // Without support in the file system (or the kernel) the named file does the same.
-        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            return {false, Failed(path, errno)};
+    static std::atomic<bool> emptyPathRefused{false};
+    if (!emptyPathRefused) {
+        if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
+        if (errno != EPERM && errno != ENOENT && errno != EINVAL) return errno;
+        emptyPathRefused = true;
     }
-    if (fd < 0) {
-        fd = CreateNamedTemporary(path, pending.tempPath);
-        // The temporary file's own name means nothing to the user: the failure is the document's.
-        if (fd < 0) return {false, Failed(path, errno)};
-    }
-    FileDescriptor file(fd);
-    auto fail = [&](int error) {
-        if (!pending.tempPath.empty()) ::unlink(pending.tempPath.c_str());
-        pending.tempPath.clear();
-        return Written{false, Failed(path, error)};
-    };
-
-    // A replaced document keeps its permissions, as a save in the window keeps them.
-    struct stat existing {};
-    if (replace && ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-        ::fchmod(fd, existing.st_mode & 07777) != 0)
-        return fail(errno);
-
-    int error = 0;
-    if (!WriteAll(fd, bytes, error)) return fail(error);
-    if (durability == Durability::SyncEachFile && ::fsync(fd) != 0) return fail(errno);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return fail(errno);
-    pending.device = info.st_dev;
-    if (pending.tempPath.empty()) {
-        pending.fd = file.release();
-    } else if (::close(file.release()) != 0) {
-        return fail(errno);
-    }
-    return {true, {}};
+    char procPath[64];
+    std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, procPath, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
-Written Commit(PendingFile& pending, bool replace)
+// Gives the named temporary file the name `path` when the name is free. Returns 0 or the error number.
+int RenameWhereFree(const std::string& tempPath, const std::string& path)
 {
-    int error = 0;
-    if (pending.fd >= 0) {
-        // Linking the descriptor itself is allowed to its opener on recent kernels (and to root on any);
-        // elsewhere the link goes through /proc, which costs a path lookup more.
-        static std::atomic<bool> emptyPathRefused{false};
-        int linked = -1;
-        if (!emptyPathRefused) {
-            linked = ::linkat(pending.fd, "", AT_FDCWD, pending.path.c_str(), AT_EMPTY_PATH);
-            if (linked != 0 && (errno == EPERM || errno == ENOENT || errno == EINVAL))
-                emptyPathRefused = true;
-        }
-        if (linked != 0 && emptyPathRefused) {
-            char procPath[64];
-            std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", pending.fd);
-            linked = ::linkat(AT_FDCWD, procPath, AT_FDCWD, pending.path.c_str(), AT_SYMLINK_FOLLOW);
-        }
-        if (linked == 0) {
-            Discard(pending);
-            return {true, {}};
-        }
-        error = errno;
-    } else if (replace) {
-        if (::rename(pending.tempPath.c_str(), pending.path.c_str()) == 0) {
-            pending.tempPath.clear();
-            return {true, {}};
-        }
-        error = errno;
-    } else if (::renameat2(AT_FDCWD, pending.tempPath.c_str(), AT_FDCWD, pending.path.c_str(),
-                           RENAME_NOREPLACE) == 0) {
-        pending.tempPath.clear();
-        return {true, {}};
-    } else {
-        error = errno;
-        // A file system without RENAME_NOREPLACE refuses a taken name with a hard link all the same.
-        if ((error == EINVAL || error == ENOSYS) &&
-            ::link(pending.tempPath.c_str(), pending.path.c_str()) == 0) {
-            Discard(pending);
-            return {true, {}};
-        }
-        if (error == EINVAL || error == ENOSYS) error = errno;
-    }
-    Discard(pending);
-    if (error == EEXIST) return {false, Quote(pending.path) + " exists (--force replaces it)", true};
-    return {false, Failed(pending.path, error)};
-}
-
-void Discard(PendingFile& pending)
-{
-    if (pending.fd >= 0) ::close(pending.fd);
-    pending.fd = -1;
-    if (!pending.tempPath.empty()) ::unlink(pending.tempPath.c_str());
-    pending.tempPath.clear();
-}
-
-int SyncFileSystems(const std::vector<PendingFile>& pending)
-{
-    std::vector<dev_t> synced;
-    for (const PendingFile& file : pending) {
-        if (std::find(synced.begin(), synced.end(), file.device) != synced.end()) continue;
-        const int fd = file.fd >= 0 ? file.fd : ::open(file.tempPath.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return errno;
-        FileDescriptor closer(file.fd >= 0 ? -1 : fd);
-        if (::syncfs(fd) != 0) return errno;
-        synced.push_back(file.device);
-    }
+    if (::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    const int error = errno;
+    if (error != EINVAL && error != ENOSYS) return error;
+    // A file system without RENAME_NOREPLACE refuses a taken name with a hard link all the same.
+    if (::link(tempPath.c_str(), path.c_str()) != 0) return errno;
+    ::unlink(tempPath.c_str());
     return 0;
 }
 
-Written WriteFileSafely(const std::string& path, std::string_view bytes, bool replace)
+Written Refused(const std::string& path, int error)
 {
-    PendingFile pending;
-    const Written written = WriteTemporary(path, bytes, Durability::SyncEachFile, replace, pending);
-    if (!written.ok) return written;
-    return Commit(pending, replace);
+    if (error == EEXIST) return {false, Quote(path) + " exists (--force replaces it)", true};
+    return {false, Failed(path, error)};
 }
 
-std::size_t OpenFilesForWaiting()
+// Writes `bytes` to a hidden file beside `path`, with the permissions of `existing` when given, syncs it and
+// renames it over `path`.
+Written ReplaceFile(const std::string& path, std::string_view bytes, const struct stat* existing)
 {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 16;
-    if (limit.rlim_cur < limit.rlim_max) {
-        rlimit raised = limit;
-        raised.rlim_cur = limit.rlim_max;
-        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    std::string tempPath;
+    const int fd = CreateNamedTemporary(path, tempPath);
+    // The temporary file's own name means nothing to the user: the failure is the document's.
+    if (fd < 0) return {false, Failed(path, errno)};
+    FileDescriptor file(fd);
+    const int error = [&] {
+        if (existing && ::fchmod(fd, existing->st_mode & 07777) != 0) return errno;
+        if (const int failed = WriteAll(fd, bytes)) return failed;
+        if (::fsync(fd) != 0) return errno;
+        if (::close(file.release()) != 0) return errno;
+        return ::rename(tempPath.c_str(), path.c_str()) == 0 ? 0 : errno;
+    }();
+    if (error == 0) return {true, {}};
+    ::unlink(tempPath.c_str());
+    return {false, Failed(path, error)};
+}
+
+// Replaces whatever has the name `path`, keeping the permissions of a file.
+Written Replace(const std::string& path, std::string_view bytes)
+{
+    struct stat existing {};
+    const bool keepMode = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    return ReplaceFile(path, bytes, keepMode ? &existing : nullptr);
+}
+
+} // namespace
+
+Written WriteDocumentFile(const std::string& path, std::string_view bytes, bool replace,
+                          Durability durability)
+{
+    if (replace && NameTaken(path)) return Replace(path, bytes);
+
+    std::string tempPath;
+    int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // Without support in the file system (or the kernel) a hidden named file does the same.
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return {false, Failed(path, errno)};
+    if (fd < 0 && (fd = CreateNamedTemporary(path, tempPath)) < 0) return {false, Failed(path, errno)};
+    FileDescriptor file(fd);
+
+    const int error = [&] {
+        if (const int failed = WriteAll(fd, bytes)) return failed;
+        if (durability == Durability::BeforeNaming && ::fsync(fd) != 0) return errno;
+        if (tempPath.empty()) return LinkUnnamed(fd, path);
+        if (::close(file.release()) != 0) return errno;
+        return RenameWhereFree(tempPath, path);
+    }();
+    if (error != 0 && !tempPath.empty()) ::unlink(tempPath.c_str());
+    if (error == 0) return {true, {}};
+    // The name was taken while the file was written: the document it now holds is replaced as asked.
+    if (error == EEXIST && replace) return Replace(path, bytes);
+    return Refused(path, error);
+}
+
+FileSystems::~FileSystems()
+{
+    for (const auto& [device, fd] : _open)
+        ::close(fd);
+}
+
+int FileSystems::add(const std::string& path)
+{
+    const std::string folder = FolderOf(path);
+    std::lock_guard lock(_mutex);
+    if (folder == _lastFolder) return 0;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error;
     }
-    // Half of what is left after the descriptors anything else may hold.
-    const rlim_t reserve = 64;
-    return limit.rlim_cur > 2 * reserve ? static_cast<std::size_t>((limit.rlim_cur - reserve) / 2) : 16;
+    _lastFolder = folder;
+    for (const auto& [device, held] : _open) {
+        if (device == info.st_dev) {
+            ::close(fd);
+            return 0;
+        }
+    }
+    _open.emplace_back(info.st_dev, fd);
+    return 0;
+}
+
+int FileSystems::sync()
+{
+    std::lock_guard lock(_mutex);
+    for (const auto& [device, fd] : _open)
+        if (::syncfs(fd) != 0) return errno;
+    return 0;
 }
 
 } // namespace quillmark::cli

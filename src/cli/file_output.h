@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
-// Files in and out. A document reaches its name whole or not at all: it is written to a temporary file in
-// the target's folder, made durable, and then given its name, never over an existing file unless asked to.
-// Every failure names the file and gives the system's reason.
+// Files in and out. A document reaches its name whole or not at all: it is written to a file without a name
+// in the target's folder (or a hidden one beside the target) and named when complete, never over an existing
+// file unless asked to. A file that replaces another is on the disk before it does, so that a crash cannot
+// lose the document it replaces. Every failure names the file and gives the system's reason.
 namespace quillmark::cli {
 
 // The system's text for an error number ("No space left on device").
@@ -28,15 +31,6 @@ bool NameTaken(const std::string& path);
 // Whether the folder holds anything (a folder that cannot be read counts as holding something).
 bool FolderHasEntries(const std::string& folder);
 
-// A complete temporary file waiting to take its name: an unnamed file in the target's folder (which no
-// crash can leave behind), or where the file system has none, a hidden named one beside the target.
-struct PendingFile {
-    std::string path;     // the name it is to take
-    int fd = -1;          // the unnamed file, open until it has its name
-    std::string tempPath; // the named temporary file, when there is no unnamed one
-    dev_t device = 0;     // the file system it is on
-};
-
 struct Written {
     bool ok = false;
     std::string problem;
@@ -44,31 +38,34 @@ struct Written {
 };
 
 enum class Durability {
-    SyncEachFile, // fsync before the file takes its name: one document
-    SyncLater,    // the caller syncs the file system once for many files (SyncFileSystems) first
+    BeforeNaming, // on the disk before it takes its name: a single document, as the window saves one
+    Later,        // named at once; the caller syncs the file systems when a run is done (FileSystems)
 };
 
-// Writes `bytes` to a new temporary file for `path`. The file gets the permissions of a new file, or with
-// `replace` those of the file it is to replace.
-Written WriteTemporary(const std::string& path, std::string_view bytes, Durability durability, bool replace,
-                       PendingFile& pending);
+// Writes `bytes` as the file `path`. A name that is taken is refused by the file system itself, so that two
+// writers racing for one name cannot both win, unless `replace`: then the new file takes the old one's
+// permissions and is synced before it replaces it, whatever `durability` says.
+Written WriteDocumentFile(const std::string& path, std::string_view bytes, bool replace,
+                          Durability durability);
 
-// Gives the temporary file its name: refused by the file system itself when the name is taken (so that two
-// writers racing for one name cannot both win), unless `replace`. Removes the temporary file on failure.
-Written Commit(PendingFile& pending, bool replace);
+// The file systems that files were written to, synced together once they are all written: one sync for a
+// whole run instead of one for each file. Safe to use from many threads.
+class FileSystems {
+public:
+    FileSystems() = default;
+    ~FileSystems();
+    FileSystems(const FileSystems&) = delete;
+    FileSystems& operator=(const FileSystems&) = delete;
 
-// Removes the temporary file.
-void Discard(PendingFile& pending);
+    // Notes the file system that `path` is on. Returns 0, or the error number when it cannot be found.
+    int add(const std::string& path);
+    // Flushes every file system noted to the disk. Returns 0, or the error number of the first failure.
+    int sync();
 
-// Flushes every file system the pending files are on, so that all of them are on the disk before any takes
-// its name: one sync for many files instead of one each. Returns 0, or the error number when it fails.
-int SyncFileSystems(const std::vector<PendingFile>& pending);
-
-// WriteTemporary and Commit for one document, synced on its own.
-Written WriteFileSafely(const std::string& path, std::string_view bytes, bool replace);
-
-// How many unnamed files may wait open at once: raises the limit of open files to what the system allows,
-// and keeps a margin for everything else.
-std::size_t OpenFilesForWaiting();
+private:
+    std::mutex _mutex;
+    std::vector<std::pair<dev_t, int>> _open; // a file system, and a descriptor of a folder on it
+    std::string _lastFolder;                  // the folder of the last file noted, known to be held
+};
 
 } // namespace quillmark::cli

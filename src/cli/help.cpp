@@ -78,7 +78,8 @@ std::string ManyFilesHelp()
            "                           Default: a row's name cell (batch), else the name Save As\n"
            "                           proposes, QlMk,{number}.eps\n"
            "      --out DIR            write into DIR, made when missing (default: the current folder)\n"
-           "  -j, --jobs N             documents made at once (default: one per core)\n";
+           "  -j, --jobs N             documents made at once (default: one per core)\n"
+           "      --sync               wait until every document is on the disk before exiting\n";
 }
 
 constexpr std::string_view TIME_HELP =

@@ -22,15 +22,8 @@ extern "C" void OnInterrupt(int signal)
     g_interrupted = true;
 }
 
-// Waiting files take their names in groups of up to this many: a file system sync costs about the same for
-// one file as for a thousand, while the bytes it writes grow with the group.
-constexpr std::size_t GROUP_FILES = 1024;
 // Jobs handed to the workers together.
 constexpr std::size_t BUNDLE_JOBS = 32;
-constexpr std::uint64_t GROUP_BYTES = 64u << 20;
-
-// The longest a file waits for its group to fill.
-constexpr auto IDLE_COMMIT = std::chrono::milliseconds(250);
 
 constexpr auto BAR_INTERVAL = std::chrono::milliseconds(100);
 constexpr int BAR_WIDTH = 30;
@@ -146,21 +139,13 @@ void Reporter::finish()
     _barShown = false;
 }
 
-struct JobRunner::Waiting {
-    PendingFile file;
-    std::string origin;
-};
-
 JobRunner::JobRunner(const RunSettings& settings, Reporter& reporter)
-    : _settings(settings), _reporter(reporter), _checkNames(settings.checkNames),
-      // Two groups may be open at once: one being synced, one filling.
-      _groupFiles(std::max<std::size_t>(1, std::min(GROUP_FILES, OpenFilesForWaiting() / 2)))
+    : _settings(settings), _reporter(reporter), _checkNames(settings.checkNames)
 {
     const unsigned count = std::max(1u, settings.jobs);
     _workers.reserve(count);
     for (unsigned i = 0; i < count; ++i)
         _workers.emplace_back(&JobRunner::work, this);
-    _committer = std::thread(&JobRunner::commitGroups, this);
 }
 
 JobRunner::~JobRunner()
@@ -187,23 +172,19 @@ void JobRunner::flush()
     _bundle.reserve(BUNDLE_JOBS);
 }
 
-void JobRunner::finish()
+int JobRunner::finish()
 {
     flush();
     {
         std::lock_guard lock(_queueMutex);
-        if (_closing) return;
+        if (_closing) return _syncError;
         _closing = true;
     }
     _notEmpty.notify_all();
     for (std::thread& worker : _workers)
         worker.join();
-    {
-        std::lock_guard lock(_waitingMutex);
-        _workersDone = true;
-    }
-    _groupReady.notify_all();
-    _committer.join();
+    if (_settings.sync && !g_interrupted) _syncError = _written.sync();
+    return _syncError;
 }
 
 void JobRunner::work()
@@ -240,78 +221,19 @@ void JobRunner::make(const Job& job)
         _reporter.problem(job.origin, "the code could not be made: " + std::string(error.what()));
         return;
     }
-    Waiting waiting;
-    waiting.origin = job.origin;
-    const Written written =
-        WriteTemporary(job.path, bytes, Durability::SyncLater, _settings.replace, waiting.file);
-    if (!written.ok) {
-        _reporter.problem(job.origin, written.problem);
+    if (_settings.sync) {
+        if (const int error = _written.add(job.path)) {
+            _reporter.problem(job.origin, "\"" + job.path + "\": " + SystemReason(error));
+            return;
+        }
+    }
+    const Written written = WriteDocumentFile(job.path, bytes, _settings.replace, Durability::Later);
+    if (written.ok) {
+        _reporter.written();
         return;
     }
-    std::unique_lock lock(_waitingMutex);
-    _waiting.push_back(std::move(waiting));
-    _waitingBytes += bytes.size();
-    if (_waiting.size() < _groupFiles && _waitingBytes < GROUP_BYTES) return;
-    // The group is full: hand it over, waiting while the one before it is still being synced, so that no
-    // more files are open than the limit allows.
-    _groupTaken.wait(lock, [&] { return _groups.empty(); });
-    _groups.push_back(std::move(_waiting));
-    _waiting.clear();
-    _waitingBytes = 0;
-    lock.unlock();
-    _groupReady.notify_one();
-}
-
-void JobRunner::commitGroups()
-{
-    for (;;) {
-        std::vector<Waiting> group;
-        {
-            std::unique_lock lock(_waitingMutex);
-            // A group that does not fill in a moment is committed as it is: a slow input still sees its
-            // documents appear.
-            _groupReady.wait_for(lock, IDLE_COMMIT, [&] { return !_groups.empty() || _workersDone; });
-            if (!_groups.empty()) {
-                group = std::move(_groups.front());
-                _groups.pop_front();
-            } else if (!_waiting.empty()) {
-                group.swap(_waiting);
-                _waitingBytes = 0;
-            } else if (_workersDone) {
-                return;
-            }
-        }
-        _groupTaken.notify_all();
-        if (!group.empty()) commit(group);
-    }
-}
-
-void JobRunner::commit(std::vector<Waiting>& group)
-{
-    if (g_interrupted) {
-        for (Waiting& waiting : group)
-            Discard(waiting.file);
-        return;
-    }
-    std::vector<PendingFile> files;
-    files.reserve(group.size());
-    for (const Waiting& waiting : group)
-        files.push_back(waiting.file);
-    const int syncError = SyncFileSystems(files);
-    for (Waiting& waiting : group) {
-        if (syncError != 0) {
-            Discard(waiting.file);
-            _reporter.problem(waiting.origin, "\"" + waiting.file.path + "\": " + SystemReason(syncError));
-            continue;
-        }
-        const Written committed = Commit(waiting.file, _settings.replace);
-        if (committed.ok) {
-            _reporter.written();
-            continue;
-        }
-        if (committed.nameTaken) _checkNames = true;
-        _reporter.problem(waiting.origin, committed.problem);
-    }
+    if (written.nameTaken) _checkNames = true;
+    _reporter.problem(job.origin, written.problem);
 }
 
 } // namespace quillmark::cli

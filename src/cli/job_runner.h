@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/file_output.h"
 #include "model/code_model.h"
 #include "output/formats.h"
 
@@ -78,13 +79,12 @@ struct RunSettings {
     unsigned jobs = 1;
     bool replace = false;    // --force
     bool checkNames = false; // look for each name before making its document: the folder holds files
+    bool sync = false;       // --sync
     OutputOptions output;
 };
 
-// Worker threads making the submitted jobs. Jobs travel in small bundles, so that the threads seldom wait on
-// one another. Finished files wait as temporary files until enough are there (or a moment has passed); then
-// a committing thread makes them all durable with one file system sync and gives them their names, while
-// the workers go on with the next files.
+// Worker threads making the submitted jobs, each document written and named by the thread that drew it.
+// Jobs travel in small bundles, so that the threads seldom wait on one another.
 class JobRunner {
 public:
     JobRunner(const RunSettings& settings, Reporter& reporter);
@@ -96,22 +96,20 @@ public:
     void submit(Job job);
     // Hands the jobs submitted so far to the workers now: before the producer waits for its input.
     void flush();
-    // Waits until every submitted job is done.
-    void finish();
+    // Waits until every submitted job is done, and with `sync` until every document written is on the disk.
+    // Returns 0, or the error number of a sync that failed.
+    int finish();
 
 private:
-    struct Waiting; // a finished temporary file and its origin
     using Bundle = std::vector<Job>;
 
     void work();
     void make(const Job& job);
-    void commitGroups();
-    void commit(std::vector<Waiting>& group);
 
     RunSettings _settings;
     Reporter& _reporter;
     std::atomic<bool> _checkNames;
-    std::size_t _groupFiles;
+    FileSystems _written; // where the documents went, to be synced at the end
 
     Bundle _bundle; // being filled by submit
     std::mutex _queueMutex;
@@ -120,17 +118,8 @@ private:
     std::deque<Bundle> _queue;
     bool _closing = false;
 
-    // The files waiting for the next sync, and the groups handed to the committing thread.
-    std::mutex _waitingMutex;
-    std::condition_variable _groupReady;
-    std::condition_variable _groupTaken;
-    std::vector<Waiting> _waiting;
-    std::uint64_t _waitingBytes = 0;
-    std::deque<std::vector<Waiting>> _groups;
-    bool _workersDone = false;
-
     std::vector<std::thread> _workers;
-    std::thread _committer;
+    int _syncError = 0;
 };
 
 } // namespace quillmark::cli

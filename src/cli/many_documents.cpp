@@ -52,18 +52,25 @@ int RunMany(const ManyFiles& files, const OutputSettings& output, Reporter& repo
     settings.jobs = files.jobs > 0 ? files.jobs : std::max(1u, std::thread::hardware_concurrency());
     settings.replace = output.replace;
     settings.checkNames = FolderHasEntries(files.folder);
+    settings.sync = files.sync;
     settings.output = output.options;
     CatchInterrupts();
+    int syncError = 0;
     {
         JobRunner runner(settings, reporter);
         produce(runner);
-        runner.finish();
+        syncError = runner.finish();
     }
     reporter.finish();
     if (g_interrupted) {
         std::fprintf(stderr, "quillmark-cli: interrupted; %llu written\n",
                      static_cast<unsigned long long>(reporter.writtenCount()));
         return EXIT_INTERRUPTED + g_interruptSignal - SIGINT;
+    }
+    if (syncError != 0) {
+        std::fprintf(stderr, "quillmark-cli: the documents written could not be synced to the disk: %s\n",
+                     SystemReason(syncError).c_str());
+        return EXIT_FAILED;
     }
     return reporter.failedCount() > 0 ? EXIT_FAILED : EXIT_DONE;
 }

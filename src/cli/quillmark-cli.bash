@@ -25,7 +25,7 @@ _quillmark_cli()
 
     local code="--template --part --mag --height --bwa --margin"
     local output="--format --force --dpi --output-condition --plain-pdf"
-    local files="--name --out --jobs"
+    local files="--name --out --jobs --sync"
 
     # The value of the option before the cursor.
     case $prev in

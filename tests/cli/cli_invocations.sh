@@ -230,6 +230,10 @@ check "batch: existing files are kept" 1 'row 2: "QlMk,1234-567.eps" exists' "Ql
     --setup 'old_file QlMk,1234-567.eps' --after 'still_old QlMk,1234-567.eps' -- batch "$F/good.csv"
 check "batch: --force replaces them" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
     --setup 'old_file QlMk,1234-567.eps' --after 'is_document QlMk,1234-567.eps' -- batch "$F/good.csv" --force
+check "batch: two rows, one name, with --force" 0 "" "QlMk,1.eps" \
+    --after 'is_document QlMk,1.eps' -- batch "$F/same-name.csv" --jobs 1 --force
+check "batch: --sync" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
+    --after '"$CLI" inspect QlMk,1234-567.eps QlMk,42.eps >/dev/null' -- batch "$F/good.csv" --sync
 check "batch: --name and --out" 0 "" "art" \
     --after '[ "$(ls art | paste -sd "|")" = "1234-567-150.eps|42--100.eps" ]' \
     -- batch "$F/good.csv" --name '{part1}-{part2}-{mag}' --out art
@@ -344,6 +348,26 @@ grep -qF "interrupted; 2 written" "$CASE/stderr" || fail "interrupted" "standard
 [ "$(cd "$CASE/work" && ls -A | paste -sd '|')" = "QlMk,1234-567.eps|QlMk,42.eps" ] ||
     fail "interrupted" "the folder holds $(ls -A "$CASE/work")"
 is_document "$CASE/work/QlMk,42.eps" || fail "interrupted" "QlMk,42.eps is not a document"
+
+# --- killed outright in the middle of a run: every name the folder holds is a whole document, and no
+#     temporary file is left
+CASE=$ROOT/killed
+mkdir -p "$CASE/work"
+(cd "$CASE/work" && exec "$CLI" seq 1 65534 2>/dev/null) &
+pid=$!
+for _ in $(seq 2000); do
+    [ "$(ls "$CASE/work" | wc -l)" -ge 300 ] && break
+    sleep 0.01
+done
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null
+cases=$((cases + 1))
+listing=$(cd "$CASE/work" && ls -A)
+[ "$(grep -c . <<<"$listing")" -ge 300 ] || fail "killed" "only $(grep -c . <<<"$listing") documents before the kill"
+stray=$(grep -v '^QlMk,[0-9]*\.eps$' <<<"$listing" | head -3 | paste -sd ' ')
+[ -z "$stray" ] || fail "killed" "left $stray"
+(cd "$CASE/work" && ls | xargs "$CLI" inspect >/dev/null 2>"$CASE/stderr") ||
+    fail "killed" "some files are not whole documents"
 
 # --- the manual page and the completion know every option the help does -----------------------------------
 for command in make batch seq inspect check; do
