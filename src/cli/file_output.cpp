@@ -79,6 +79,33 @@ int CreateNamedTemporary(const std::string& path, std::string& tempPath)
     return -1;
 }
 
+// Linking an unnamed file's descriptor is allowed to its opener on recent kernels (and to root on any);
+// elsewhere the link goes through /proc, which costs a path lookup more. Returns 0 or the error number.
+int LinkUnnamed(int fd, const std::string& path)
+{
+    static std::atomic<bool> emptyPathRefused{false};
+    if (!emptyPathRefused) {
+        if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
+        if (errno != EPERM && errno != ENOENT && errno != EINVAL) return errno;
+        emptyPathRefused = true;
+    }
+    char procPath[64];
+    std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, procPath, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// Gives the named temporary file the name `path` when the name is free. Returns 0 or the error number.
+int RenameWhereFree(const std::string& tempPath, const std::string& path)
+{
+    if (::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    const int error = errno;
+    if (error != EINVAL && error != ENOSYS) return error;
+    // A file system without RENAME_NOREPLACE refuses a taken name with a hard link all the same.
+    if (::link(tempPath.c_str(), path.c_str()) != 0) return errno;
+    ::unlink(tempPath.c_str());
+    return 0;
+}
+
 } // namespace
 
 std::string SystemReason(int error)
@@ -148,82 +175,14 @@ bool FolderHasEntries(const std::string& folder)
     return any;
 }
 
-namespace {
-
-// Linking an unnamed file's descriptor is allowed to its opener on recent kernels (and to root on any);
-// elsewhere the link goes through /proc, which costs a path lookup more. Returns 0 or the error number.
-int LinkUnnamed(int fd, const std::string& path)
+Written WriteNewFile(const std::string& path, std::string_view bytes, Durability durability)
 {
-    static std::atomic<bool> emptyPathRefused{false};
-    if (!emptyPathRefused) {
-        if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
-        if (errno != EPERM && errno != ENOENT && errno != EINVAL) return errno;
-        emptyPathRefused = true;
-    }
-    char procPath[64];
-    std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", fd);
-    return ::linkat(AT_FDCWD, procPath, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
-}
-
-// Gives the named temporary file the name `path` when the name is free. Returns 0 or the error number.
-int RenameWhereFree(const std::string& tempPath, const std::string& path)
-{
-    if (::renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    const int error = errno;
-    if (error != EINVAL && error != ENOSYS) return error;
-    // A file system without RENAME_NOREPLACE refuses a taken name with a hard link all the same.
-    if (::link(tempPath.c_str(), path.c_str()) != 0) return errno;
-    ::unlink(tempPath.c_str());
-    return 0;
-}
-
-Written Refused(const std::string& path, int error)
-{
-    if (error == EEXIST) return {false, Quote(path) + " exists (--force replaces it)", true};
-    return {false, Failed(path, error)};
-}
-
-// Writes `bytes` to a hidden file beside `path`, with the permissions of `existing` when given, syncs it and
-// renames it over `path`.
-Written ReplaceFile(const std::string& path, std::string_view bytes, const struct stat* existing)
-{
-    std::string tempPath;
-    const int fd = CreateNamedTemporary(path, tempPath);
-    // The temporary file's own name means nothing to the user: the failure is the document's.
-    if (fd < 0) return {false, Failed(path, errno)};
-    FileDescriptor file(fd);
-    const int error = [&] {
-        if (existing && ::fchmod(fd, existing->st_mode & 07777) != 0) return errno;
-        if (const int failed = WriteAll(fd, bytes)) return failed;
-        if (::fsync(fd) != 0) return errno;
-        if (::close(file.release()) != 0) return errno;
-        return ::rename(tempPath.c_str(), path.c_str()) == 0 ? 0 : errno;
-    }();
-    if (error == 0) return {true, {}};
-    ::unlink(tempPath.c_str());
-    return {false, Failed(path, error)};
-}
-
-// Replaces whatever has the name `path`, keeping the permissions of a file.
-Written Replace(const std::string& path, std::string_view bytes)
-{
-    struct stat existing {};
-    const bool keepMode = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-    return ReplaceFile(path, bytes, keepMode ? &existing : nullptr);
-}
-
-} // namespace
-
-Written WriteDocumentFile(const std::string& path, std::string_view bytes, bool replace,
-                          Durability durability)
-{
-    if (replace && NameTaken(path)) return Replace(path, bytes);
-
     std::string tempPath;
     int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     // Without support in the file system (or the kernel) a hidden named file does the same.
     if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         return {false, Failed(path, errno)};
+    // The temporary file's own name means nothing to the user: the failure is the document's.
     if (fd < 0 && (fd = CreateNamedTemporary(path, tempPath)) < 0) return {false, Failed(path, errno)};
     FileDescriptor file(fd);
 
@@ -234,11 +193,64 @@ Written WriteDocumentFile(const std::string& path, std::string_view bytes, bool 
         if (::close(file.release()) != 0) return errno;
         return RenameWhereFree(tempPath, path);
     }();
-    if (error != 0 && !tempPath.empty()) ::unlink(tempPath.c_str());
     if (error == 0) return {true, {}};
-    // The name was taken while the file was written: the document it now holds is replaced as asked.
-    if (error == EEXIST && replace) return Replace(path, bytes);
-    return Refused(path, error);
+    if (!tempPath.empty()) ::unlink(tempPath.c_str());
+    if (error == EEXIST) return {false, Quote(path) + " exists (--force replaces it)", true};
+    return {false, Failed(path, error)};
+}
+
+Written WriteReplacement(const std::string& path, std::string_view bytes, Durability durability,
+                         Replacement& replacement)
+{
+    replacement = Replacement{path, {}};
+    const int fd = CreateNamedTemporary(path, replacement.tempPath);
+    if (fd < 0) {
+        replacement.tempPath.clear();
+        return {false, Failed(path, errno)};
+    }
+    FileDescriptor file(fd);
+    const int error = [&] {
+        // A replaced document keeps its permissions, as a save in the window keeps them.
+        struct stat existing {};
+        if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+            ::fchmod(fd, existing.st_mode & 07777) != 0)
+            return errno;
+        if (const int failed = WriteAll(fd, bytes)) return failed;
+        if (durability == Durability::BeforeNaming && ::fsync(fd) != 0) return errno;
+        return ::close(file.release()) == 0 ? 0 : errno;
+    }();
+    if (error == 0) return {true, {}};
+    Discard(replacement);
+    return {false, Failed(path, error)};
+}
+
+Written PutInPlace(Replacement& replacement)
+{
+    if (::rename(replacement.tempPath.c_str(), replacement.path.c_str()) == 0) {
+        replacement.tempPath.clear();
+        return {true, {}};
+    }
+    const int error = errno;
+    Discard(replacement);
+    return {false, Failed(replacement.path, error)};
+}
+
+void Discard(Replacement& replacement)
+{
+    if (!replacement.tempPath.empty()) ::unlink(replacement.tempPath.c_str());
+    replacement.tempPath.clear();
+}
+
+Written WriteDocumentFile(const std::string& path, std::string_view bytes, bool replace)
+{
+    if (!replace || !NameTaken(path)) {
+        const Written written = WriteNewFile(path, bytes, Durability::BeforeNaming);
+        // A name taken while the file was written is replaced all the same, as asked.
+        if (written.ok || !written.nameTaken || !replace) return written;
+    }
+    Replacement replacement;
+    const Written written = WriteReplacement(path, bytes, Durability::BeforeNaming, replacement);
+    return written.ok ? PutInPlace(replacement) : written;
 }
 
 FileSystems::~FileSystems()

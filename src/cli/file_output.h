@@ -10,8 +10,7 @@
 
 // Files in and out. A document reaches its name whole or not at all: it is written to a file without a name
 // in the target's folder (or a hidden one beside the target) and named when complete, never over an existing
-// file unless asked to. A file that replaces another is on the disk before it does, so that a crash cannot
-// lose the document it replaces. Every failure names the file and gives the system's reason.
+// file unless asked to. Every failure names the file and gives the system's reason.
 namespace quillmark::cli {
 
 // The system's text for an error number ("No space left on device").
@@ -39,14 +38,34 @@ struct Written {
 
 enum class Durability {
     BeforeNaming, // on the disk before it takes its name: a single document, as the window saves one
-    Later,        // named at once; the caller syncs the file systems when a run is done (FileSystems)
+    Later,        // the caller syncs the file systems when it is done with many files (FileSystems)
 };
 
-// Writes `bytes` as the file `path`. A name that is taken is refused by the file system itself, so that two
-// writers racing for one name cannot both win, unless `replace`: then the new file takes the old one's
-// permissions and is synced before it replaces it, whatever `durability` says.
-Written WriteDocumentFile(const std::string& path, std::string_view bytes, bool replace,
-                          Durability durability);
+// Writes `bytes` as the new file `path`. A name that is taken is refused by the file system itself, so that
+// two writers racing for one name cannot both win.
+Written WriteNewFile(const std::string& path, std::string_view bytes, Durability durability);
+
+// A complete file under a hidden name beside `path`, waiting to replace what has that name.
+struct Replacement {
+    std::string path;
+    std::string tempPath;
+};
+
+// Writes `bytes` to a hidden file beside `path`, with the permissions of the file that has the name now. It
+// must be on the disk before it replaces that file, so that a crash cannot lose both: synced here with
+// BeforeNaming, otherwise by the caller.
+Written WriteReplacement(const std::string& path, std::string_view bytes, Durability durability,
+                         Replacement& replacement);
+
+// Gives the replacement its name, over the file that has it. Removes the hidden file on failure.
+Written PutInPlace(Replacement& replacement);
+
+// Removes the hidden file.
+void Discard(Replacement& replacement);
+
+// One document, on the disk before it takes its name: a new file, or with `replace`, the replacement of a
+// file that has the name.
+Written WriteDocumentFile(const std::string& path, std::string_view bytes, bool replace);
 
 // The file systems that files were written to, synced together once they are all written: one sync for a
 // whole run instead of one for each file. Safe to use from many threads.

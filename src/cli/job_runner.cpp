@@ -22,6 +22,9 @@ extern "C" void OnInterrupt(int signal)
     g_interrupted = true;
 }
 
+// Replacements wait to be synced together in groups of up to this many: a file system sync costs about the
+// same for one file as for a thousand.
+constexpr std::size_t REPLACEMENT_GROUP = 1024;
 // Jobs handed to the workers together.
 constexpr std::size_t BUNDLE_JOBS = 32;
 
@@ -183,6 +186,7 @@ int JobRunner::finish()
     _notEmpty.notify_all();
     for (std::thread& worker : _workers)
         worker.join();
+    replace(_waiting);
     if (_settings.sync && !g_interrupted) _syncError = _written.sync();
     return _syncError;
 }
@@ -221,19 +225,72 @@ void JobRunner::make(const Job& job)
         _reporter.problem(job.origin, "the code could not be made: " + std::string(error.what()));
         return;
     }
+    if (_settings.replace && NameTaken(job.path)) {
+        replaceLater(job, bytes);
+        return;
+    }
     if (_settings.sync) {
         if (const int error = _written.add(job.path)) {
             _reporter.problem(job.origin, "\"" + job.path + "\": " + SystemReason(error));
             return;
         }
     }
-    const Written written = WriteDocumentFile(job.path, bytes, _settings.replace, Durability::Later);
+    const Written written = WriteNewFile(job.path, bytes, Durability::Later);
     if (written.ok) {
         _reporter.written();
+    } else if (written.nameTaken && _settings.replace) {
+        // The name was taken while the document was written: it is replaced all the same, as asked.
+        replaceLater(job, bytes);
+    } else {
+        if (written.nameTaken) _checkNames = true;
+        _reporter.problem(job.origin, written.problem);
+    }
+}
+
+void JobRunner::replaceLater(const Job& job, std::string_view bytes)
+{
+    Waiting waiting;
+    waiting.origin = job.origin;
+    Written written = WriteReplacement(job.path, bytes, Durability::Later, waiting.replacement);
+    if (written.ok) {
+        if (const int error = _replaced.add(job.path)) {
+            Discard(waiting.replacement);
+            written = {false, "\"" + job.path + "\": " + SystemReason(error)};
+        }
+    }
+    if (!written.ok) {
+        _reporter.problem(job.origin, written.problem);
         return;
     }
-    if (written.nameTaken) _checkNames = true;
-    _reporter.problem(job.origin, written.problem);
+    std::vector<Waiting> group;
+    {
+        std::lock_guard lock(_waitingMutex);
+        _waiting.push_back(std::move(waiting));
+        if (_waiting.size() < REPLACEMENT_GROUP) return;
+        group.swap(_waiting);
+    }
+    replace(group);
+}
+
+void JobRunner::replace(std::vector<Waiting>& group)
+{
+    // After an interrupt the files stay as they were.
+    const int error = group.empty() || g_interrupted ? 0 : _replaced.sync();
+    for (Waiting& waiting : group) {
+        if (g_interrupted || error != 0) {
+            Discard(waiting.replacement);
+            if (error != 0)
+                _reporter.problem(waiting.origin,
+                                  "\"" + waiting.replacement.path + "\": " + SystemReason(error));
+            continue;
+        }
+        const Written written = PutInPlace(waiting.replacement);
+        if (written.ok)
+            _reporter.written();
+        else
+            _reporter.problem(waiting.origin, written.problem);
+    }
+    group.clear();
 }
 
 } // namespace quillmark::cli

@@ -83,8 +83,10 @@ struct RunSettings {
     OutputOptions output;
 };
 
-// Worker threads making the submitted jobs, each document written and named by the thread that drew it.
-// Jobs travel in small bundles, so that the threads seldom wait on one another.
+// Worker threads making the submitted jobs, each new document written and named by the thread that drew it.
+// Jobs travel in small bundles, so that the threads seldom wait on one another. Documents that replace
+// files (--force) wait under hidden names until enough are there, or the run ends; then one file system
+// sync puts them all on the disk before any replaces its file.
 class JobRunner {
 public:
     JobRunner(const RunSettings& settings, Reporter& reporter);
@@ -102,14 +104,24 @@ public:
 
 private:
     using Bundle = std::vector<Job>;
+    struct Waiting {
+        Replacement replacement;
+        std::string origin;
+    };
 
     void work();
     void make(const Job& job);
+    void replaceLater(const Job& job, std::string_view bytes);
+    void replace(std::vector<Waiting>& group);
 
     RunSettings _settings;
     Reporter& _reporter;
     std::atomic<bool> _checkNames;
-    FileSystems _written; // where the documents went, to be synced at the end
+    FileSystems _written;  // where the new documents went, synced at the end with --sync
+    FileSystems _replaced; // where the replacements wait, synced before they take their names
+
+    std::mutex _waitingMutex;
+    std::vector<Waiting> _waiting; // replacements
 
     Bundle _bundle; // being filled by submit
     std::mutex _queueMutex;

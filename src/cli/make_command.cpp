@@ -69,7 +69,7 @@ int RunMake(std::span<const std::string> words)
         }
         return EXIT_DONE;
     }
-    const Written written = WriteDocumentFile(name.name, bytes, output.replace, Durability::BeforeNaming);
+    const Written written = WriteDocumentFile(name.name, bytes, output.replace);
     if (!written.ok) {
         std::fprintf(stderr, "quillmark-cli: %s\n", written.problem.c_str());
         return EXIT_FAILED;

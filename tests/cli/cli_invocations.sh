@@ -230,6 +230,10 @@ check "batch: existing files are kept" 1 'row 2: "QlMk,1234-567.eps" exists' "Ql
     --setup 'old_file QlMk,1234-567.eps' --after 'still_old QlMk,1234-567.eps' -- batch "$F/good.csv"
 check "batch: --force replaces them" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
     --setup 'old_file QlMk,1234-567.eps' --after 'is_document QlMk,1234-567.eps' -- batch "$F/good.csv" --force
+check "batch: --force replaces 2000 files in groups, keeping their permissions" 0 "" "*" \
+    --setup 'for n in $(seq 2000); do old_file "QlMk,$n-7.eps"; done; chmod 600 QlMk,5-7.eps' \
+    --after '[ "$(ls -A | wc -l)" -eq 2000 ] && ls | xargs "$CLI" inspect >/dev/null &&
+             [ "$(stat -c %a QlMk,5-7.eps)" = 600 ]' -- batch "$F/many-rows.csv" --force
 check "batch: two rows, one name, with --force" 0 "" "QlMk,1.eps" \
     --after 'is_document QlMk,1.eps' -- batch "$F/same-name.csv" --jobs 1 --force
 check "batch: --sync" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
