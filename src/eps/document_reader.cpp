@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view EPS_OPENING = "%!PS-Adobe-3.0 EPSF-3.0";
 constexpr std::string_view EPS_END = "%%EOF";
 
-constexpr std::string_view NOT_A_DOCUMENT = "The file is not a Quillmark document.";
 constexpr std::string_view TOO_LONG = " was longer than its field allows";
 
 DocumentRead Refuse(std::string problem)
@@ -59,7 +58,7 @@ std::string NowReads(std::string_view text)
 DocumentRead ReadDocument(std::string_view bytes)
 {
     if (bytes.empty()) return Refuse("The file is empty.");
-    if (bytes.size() > MAX_DOCUMENT_BYTES) return Refuse("The file is too large to be a Quillmark document.");
+    if (bytes.size() > MAX_DOCUMENT_BYTES) return Refuse(std::string(TOO_LARGE_FOR_A_DOCUMENT));
 
     const auto header = ReadDosEpsHeader(bytes);
     if (!header) return Refuse(std::string(NOT_A_DOCUMENT));
@@ -76,10 +75,18 @@ DocumentRead ReadDocument(std::string_view bytes)
     const std::size_t lastSetting = postscript.rfind(SETTINGS_SEPARATOR);
     if (lastSetting == std::string_view::npos) return Refuse(std::string(NOT_A_DOCUMENT));
     if (!postscript.ends_with(EPS_END)) return Incomplete("its PostScript program is cut off.");
+    return ReadSettings(postscript);
+}
+
+DocumentRead ReadSettings(std::string_view comment)
+{
     // The settings comment ends with the line of its last value, also in a document with fewer lines than
     // the program writes: the rest of the program is no part of that value.
+    const std::size_t lastSetting = comment.rfind(SETTINGS_SEPARATOR);
     const std::string_view settings =
-        postscript.substr(0, postscript.find('\r', lastSetting + SETTINGS_SEPARATOR.size()));
+        lastSetting == std::string_view::npos
+            ? comment
+            : comment.substr(0, comment.find('\r', lastSetting + SETTINGS_SEPARATOR.size()));
 
     // What the settings hold goes into the fields as it stands, missing lines as empty texts and black: the
     // field rules of the next drawing bring the dimensions within their limits, as they do a typed value.
@@ -98,9 +105,7 @@ DocumentRead ReadDocument(std::string_view bytes)
                                NowReads(fitted));
         part = std::move(fitted);
     }
-    CodeModel defaults;
-    Globals globals;
-    SetInitialState(defaults, globals);
+    const Globals& globals = StandardGlobals();
     for (Dimension dimension : DIMENSIONS) {
         std::string& text = DimensionText(model, dimension);
         std::string fitted = FitDimension(text, LimitsOf(globals, dimension));

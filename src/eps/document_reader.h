@@ -16,6 +16,11 @@ namespace quillmark {
 // pixels, 2.4 MB of RGB, and a PostScript text of a few kilobytes: the bound leaves a margin of six times.
 inline constexpr std::size_t MAX_DOCUMENT_BYTES = 16u << 20;
 
+// What a reader of any format answers for bytes that hold no document, or too many to be one.
+inline constexpr std::string_view NOT_A_DOCUMENT = "The file is not a Quillmark document.";
+inline constexpr std::string_view TOO_LARGE_FOR_A_DOCUMENT =
+    "The file is too large to be a Quillmark document.";
+
 struct DocumentRead {
     std::optional<CodeModel> model;   // set when the bytes are a Quillmark document
     std::string problem;              // otherwise why not, in words for the user
@@ -28,6 +33,11 @@ struct DocumentRead {
 // FitDimension), which `changes` reports. Dimensions outside their limits are left to the field rules of the
 // next drawing.
 DocumentRead ReadDocument(std::string_view bytes);
+
+// The model that the settings comment in `comment` holds, as ReadDocument returns it: each part held to the
+// entry rule and every text made to fit its field, with `changes` saying so. Whatever follows the line of
+// the last value is no part of it. The reading of any format that carries the settings comment.
+DocumentRead ReadSettings(std::string_view comment);
 
 // Whether the first bytes of a document's PostScript section (see ReadDosEpsHeader) are those of a Quillmark
 // document: the EPS opening line and the settings comment within them. Lets the template scan recognise a

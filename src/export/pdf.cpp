@@ -8,7 +8,6 @@
 #include "model/code_model.h"
 #include "model/numbers.h"
 #include "model/version.h"
-#include "preview/dos_eps.h"
 
 #include <array>
 #include <cstdint>
@@ -26,10 +25,6 @@ constexpr std::string_view PDF_HEADER = "%PDF-1.3\n";
 // Four bytes above 127 tell file transfer programs that the file is binary (PDF 1.7, 7.5.2).
 constexpr std::string_view BINARY_COMMENT = "%\xE2\xE3\xCF\xD3";
 constexpr std::string_view PDF_END = "%%EOF";
-
-constexpr std::string_view NOT_A_DOCUMENT = "The file is not a Quillmark document.";
-// The opening line of a document's PostScript section, which ReadDocument looks for.
-constexpr std::string_view EPS_OPENING = "%!PS-Adobe-3.0 EPSF-3.0";
 
 enum Object : std::size_t { CATALOG = 1, PAGES, PAGE, CONTENTS, INFO, OUTPUT_INTENT };
 
@@ -221,7 +216,7 @@ std::string PdfBytes(const CodeModel& model, const BarGeometry& geometry, const 
 DocumentRead ReadPdfDocument(std::string_view bytes)
 {
     if (!IsPdf(bytes)) return Refuse(NOT_A_DOCUMENT);
-    if (bytes.size() > MAX_DOCUMENT_BYTES) return Refuse("The file is too large to be a Quillmark document.");
+    if (bytes.size() > MAX_DOCUMENT_BYTES) return Refuse(TOO_LARGE_FOR_A_DOCUMENT);
 
     // The settings stand in the comments before the first object; a PDF of any other program has none there.
     const std::string_view head = bytes.substr(0, bytes.find(" obj"));
@@ -233,13 +228,9 @@ DocumentRead ReadPdfDocument(std::string_view bytes)
         !bytes.substr(0, last + 1).ends_with(PDF_END))
         return Refuse("The document is incomplete: the PDF is cut off.");
 
-    // The settings are read as those of a document, by the document reader itself: a PDF opens exactly as
-    // the document of the same code would, with the same checks and messages.
-    const std::string postscript =
-        std::string(EPS_OPENING) + std::string(head.substr(start, end - start)) + '\r' + std::string(PDF_END);
-    const std::string document =
-        myEPSTIFFHeader(0, 0, static_cast<std::int32_t>(postscript.size())) + postscript;
-    return ReadDocument(document);
+    // Read as the settings of a document are read: a PDF opens exactly as the document of the same code
+    // would, with the same changes reported.
+    return ReadSettings(head.substr(start, end - start));
 }
 
 } // namespace quillmark

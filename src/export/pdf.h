@@ -38,8 +38,8 @@ struct PdfOptions {
 // condition or a geometry with nothing to draw.
 std::string PdfBytes(const CodeModel& model, const BarGeometry& geometry, const PdfOptions& options);
 
-// Reads the settings a PDF written by PdfBytes carries, with the checks and messages of ReadDocument; any
-// other PDF is not a Quillmark document.
+// Reads the settings a PDF written by PdfBytes carries, as ReadSettings reads those of a document; any other
+// PDF is not a Quillmark document.
 DocumentRead ReadPdfDocument(std::string_view bytes);
 
 // Whether `bytes` start as a PDF file does.

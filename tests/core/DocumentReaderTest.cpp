@@ -13,7 +13,7 @@ using namespace quillmark::test;
 
 namespace {
 
-constexpr std::string_view NOT_A_DOCUMENT = "The file is not a Quillmark document.";
+constexpr std::string_view NOT_A_DOCUMENT_TEXT = "The file is not a Quillmark document.";
 
 const std::string& GoodDocument()
 {
@@ -114,11 +114,11 @@ TEST(DocumentReaderTest, RefusesWhatItCannotUse)
     };
     const Case cases[] = {
         {"empty", "", "The file is empty."},
-        {"random bytes", RandomBytes(5000), NOT_A_DOCUMENT},
-        {"a PostScript file, not DOS EPS", std::string(postscript), NOT_A_DOCUMENT},
-        {"a plain EPS without settings", Wrap(plainEps), NOT_A_DOCUMENT},
-        {"a PostScript section that is not EPS", Wrap("%!PS-Adobe-3.0\r%%qlmk 1\r%%EOF"), NOT_A_DOCUMENT},
-        {"cut in the header", good.substr(0, 20), NOT_A_DOCUMENT},
+        {"random bytes", RandomBytes(5000), NOT_A_DOCUMENT_TEXT},
+        {"a PostScript file, not DOS EPS", std::string(postscript), NOT_A_DOCUMENT_TEXT},
+        {"a plain EPS without settings", Wrap(plainEps), NOT_A_DOCUMENT_TEXT},
+        {"a PostScript section that is not EPS", Wrap("%!PS-Adobe-3.0\r%%qlmk 1\r%%EOF"), NOT_A_DOCUMENT_TEXT},
+        {"cut in the header", good.substr(0, 20), NOT_A_DOCUMENT_TEXT},
         {"cut after the header", good.substr(0, 30), "The document is incomplete: "},
         {"cut in the preview", good.substr(0, 1000), "The document is incomplete: "},
         {"cut at the PostScript", good.substr(0, postscriptStart), "The document is incomplete: "},

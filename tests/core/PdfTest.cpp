@@ -23,7 +23,7 @@ using namespace quillmark::test;
 
 namespace {
 
-constexpr std::string_view NOT_A_DOCUMENT = "The file is not a Quillmark document.";
+constexpr std::string_view NOT_A_DOCUMENT_TEXT = "The file is not a Quillmark document.";
 
 // Ghostscript's resolution: ten device pixels per point.
 constexpr int DPI = 720;
@@ -364,10 +364,10 @@ TEST_F(PdfTest, OpenOfAnyOtherPdfSaysItIsNotAQuillmarkDocument)
         std::string_view problem;
     };
     std::vector<Case> cases{
-        {"another program's PDF", handWritten, NOT_A_DOCUMENT},
+        {"another program's PDF", handWritten, NOT_A_DOCUMENT_TEXT},
         {"our settings after the first object",
          "%PDF-1.3\n1 0 obj\n<< >>\nendobj\n%\r%%qlmk 12" + std::string(pdf.substr(pdf.find("\r%%qlmk 345"))),
-         NOT_A_DOCUMENT},
+         NOT_A_DOCUMENT_TEXT},
         {"cut in the settings", pdf.substr(0, 40), "The document is incomplete: "},
         {"cut in the page", pdf.substr(0, pdf.find("re f")), "The document is incomplete: "},
         {"cut before %%EOF", pdf.substr(0, pdf.size() - 2), "The document is incomplete: "},
@@ -381,7 +381,7 @@ TEST_F(PdfTest, OpenOfAnyOtherPdfSaysItIsNotAQuillmarkDocument)
             "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pdfwrite -sOutputFile=" + Quoted(other) +
             ' ' + Quoted(eps));
         ASSERT_EQ(gs.status, 0) << gs.output;
-        cases.push_back({"Ghostscript's PDF of a document", ReadFile(other), NOT_A_DOCUMENT});
+        cases.push_back({"Ghostscript's PDF of a document", ReadFile(other), NOT_A_DOCUMENT_TEXT});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
