@@ -45,15 +45,8 @@ void TestCliWindow::cliWritesWhatSaveAsWrites_data()
     QTest::addColumn<QStringList>("options");
 
     Globals globals;
-    CodeModel five = InitialModel(globals);
-    five.parts = {"3", "1234", "65534", "0", "017"};
-    five.colours = {Rgb{255, 0, 0}, Rgb{0, 128, 0}, Rgb{0, 0, 255}, Rgb{12, 34, 56}, Rgb{250, 200, 10}};
-    five.magText = "150";
-    five.heightText = "20";
-    five.guardBarText = "-15";
-    five.marginText = "12";
     QTest::newRow("five parts in five colours")
-        << five
+        << FivePartsInFiveColours(globals)
         << QStringList{"--part",   "3:#ff0000",  "--part", "1234:0,128,0", "--part",   "65534:#0000ff",
                        "--part",   "0:12,34,56", "--part", "017:#fac80a",  "--mag",    "150",
                        "--height", "20",         "--bwa",  "-15",          "--margin", "12"};

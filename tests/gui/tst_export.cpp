@@ -229,13 +229,7 @@ void TestExport::exportWritesEachFormat()
 
 void TestExport::anExportedPdfOpensToTheSameFields()
 {
-    CodeModel model = _f->window->model();
-    model.parts = {"3", "1234", "65534", "0", "017"};
-    model.colours = {Rgb{255, 0, 0}, Rgb{0, 128, 0}, Rgb{0, 0, 255}, Rgb{12, 34, 56}, Rgb{250, 200, 10}};
-    model.magText = "150";
-    model.heightText = "20";
-    model.guardBarText = "-15";
-    model.marginText = "12";
+    const CodeModel model = FivePartsInFiveColours(_f->globals);
     _f->window->setModel(model);
     const QString path = _dir->filePath(QStringLiteral("code.pdf"));
     answerExport("pdf", OutputOptions{}, path);

@@ -133,7 +133,6 @@ private slots:
 
 private:
     void answerSave(const QString& path, QString* proposed = nullptr);
-    CodeModel sampleModel() const;
 
     std::unique_ptr<WindowFixture> _f;
     std::unique_ptr<QTemporaryDir> _dir;
@@ -164,18 +163,6 @@ void TestWindowFiles::answerSave(const QString& path, QString* proposed)
     _f->window->setPrompts(prompts);
 }
 
-CodeModel TestWindowFiles::sampleModel() const
-{
-    CodeModel model = _f->window->model();
-    model.parts = {"3", "1234", "65534", "0", "017"};
-    model.colours = {Rgb{255, 0, 0}, Rgb{0, 128, 0}, Rgb{0, 0, 255}, Rgb{12, 34, 56}, Rgb{250, 200, 10}};
-    model.magText = "150";
-    model.heightText = "20";
-    model.guardBarText = "-15";
-    model.marginText = "12";
-    return model;
-}
-
 void TestWindowFiles::saveProposesTheNumberText_data()
 {
     QTest::addColumn<QStringList>("parts");
@@ -199,7 +186,7 @@ void TestWindowFiles::saveProposesTheNumberText()
 
 void TestWindowFiles::saveThenOpenRestoresEveryFieldAndColour()
 {
-    const CodeModel saved = sampleModel();
+    const CodeModel saved = FivePartsInFiveColours(_f->globals);
     _f->window->setModel(saved);
     const QString path = _dir->filePath(QStringLiteral("QlMk,sample.eps"));
     answerSave(path);
@@ -330,7 +317,7 @@ void TestWindowFiles::openOfANonDocumentChangesNothing()
         file.write(content);
     }
 
-    _f->window->setModel(sampleModel());
+    _f->window->setModel(FivePartsInFiveColours(_f->globals));
     _f->window->DrawTheCode();
     const CodeModel before = _f->window->model();
     const QImage shown = _f->child("CodeCanvas")->grab().toImage();

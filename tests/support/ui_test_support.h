@@ -30,6 +30,20 @@ inline CodeModel InitialModel(Globals& globals)
     return model;
 }
 
+// Every field and colour changed from the start-up state: five parts in five colours, each dimension off its
+// default.
+inline CodeModel FivePartsInFiveColours(Globals& globals)
+{
+    CodeModel model = InitialModel(globals);
+    model.parts = {"3", "1234", "65534", "0", "017"};
+    model.colours = {Rgb{255, 0, 0}, Rgb{0, 128, 0}, Rgb{0, 0, 255}, Rgb{12, 34, 56}, Rgb{250, 200, 10}};
+    model.magText = "150";
+    model.heightText = "20";
+    model.guardBarText = "-15";
+    model.marginText = "12";
+    return model;
+}
+
 // Dialogs that must not be reached: each one fails the test that reaches it.
 inline Prompts UnexpectedPrompts()
 {
