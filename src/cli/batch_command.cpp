@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -201,6 +202,9 @@ int RunBatch(std::span<const std::string> words)
         throw UsageError(source + ": no header row; the first row must name the columns (" +
                          std::string(KNOWN_COLUMNS) + ")");
     const std::vector<Column> columns = ReadHeader(record, source);
+    if (namer.usesName() &&
+        std::ranges::none_of(columns, [](const Column& column) { return column.kind == ColumnKind::Name; }))
+        throw UsageError(source + ": --name uses {name}, and there is no name column");
 
     Reporter reporter(source, ::isatty(STDERR_FILENO) == 1);
     if (S_ISREG(info.st_mode)) reporter.setTotal(static_cast<std::uint64_t>(info.st_size));

@@ -2,13 +2,11 @@
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
-#include "cli/file_output.h"
 #include "cli/json_writer.h"
 #include "cli/reports.h"
 #include "guard/readability.h"
 #include "model/assembly.h"
 #include "output/make.h"
-#include "output/open.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,10 +34,8 @@ Checked CheckModel(std::string name, const CodeModel& model)
 
 Checked CheckFile(const std::string& path)
 {
-    const FileRead file = ReadWholeFile(path, MAX_DOCUMENT_BYTES);
-    if (!file.problem.empty()) return {path, std::nullopt, {}, file.problem};
-    const DocumentRead read = ReadAnyDocument(file.bytes);
-    if (!read.model) return {path, std::nullopt, {}, Quote(path) + ": " + read.problem};
+    const DocumentRead read = ReadDocumentAt(path).read;
+    if (!read.model) return {path, std::nullopt, {}, read.problem};
     return CheckModel(path, *read.model);
 }
 

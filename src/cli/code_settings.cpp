@@ -2,11 +2,11 @@
 
 #include "cli/arguments.h"
 #include "cli/file_output.h"
-#include "eps/document_reader.h"
 #include "model/assembly.h"
 #include "model/globals.h"
 #include "model/numbers.h"
 #include "model/pharmacode.h"
+#include "output/open.h"
 
 #include <charconv>
 
@@ -111,12 +111,18 @@ std::string PartsProblem(const CodeModel& model)
     return {};
 }
 
-std::string ProposedName(const CodeModel& model, std::string_view suffix)
+DocumentAt ReadDocumentAt(const std::string& path)
 {
-    std::string name = "QlMk," + DecimalAssemble(model);
-    name += '.';
-    name += suffix;
-    return name;
+    DocumentAt document;
+    FileRead file = ReadWholeFile(path, MAX_DOCUMENT_BYTES);
+    if (!file.problem.empty()) {
+        document.read.problem = std::move(file.problem);
+        return document;
+    }
+    document.read = ReadAnyDocument(file.bytes);
+    if (!document.read.model) document.read.problem = Quote(path) + ": " + document.read.problem;
+    document.bytes = std::move(file.bytes);
+    return document;
 }
 
 BaseModel ModelFromOptions(const CodeOptions& options)
@@ -125,10 +131,10 @@ BaseModel ModelFromOptions(const CodeOptions& options)
     Globals globals;
     SetInitialState(base.model, globals);
     if (!options.templatePath.empty()) {
-        const FileRead file = ReadWholeFile(options.templatePath, MAX_DOCUMENT_BYTES);
-        if (!file.problem.empty()) throw UsageError("template " + file.problem);
-        DocumentRead read = ReadDocument(file.bytes);
-        if (!read.model) throw UsageError("template " + Quote(options.templatePath) + ": " + read.problem);
+        DocumentRead read = ReadDocumentAt(options.templatePath).read;
+        if (!read.model) throw UsageError("template " + read.problem);
+        for (const std::string& change : read.changes)
+            base.warnings.push_back("template " + Quote(options.templatePath) + ": " + change);
         base.model = std::move(*read.model);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eps/document_reader.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 
@@ -39,9 +40,6 @@ std::string PartsProblem(const CodeModel& model);
 inline constexpr std::array<std::string_view, DIMENSIONS.size()> DIMENSION_NAMES{"mag", "height", "bwa",
                                                                                  "margin"};
 
-// The file name Save As proposes: "QlMk," then the parts joined by "-", then the suffix.
-std::string ProposedName(const CodeModel& model, std::string_view suffix);
-
 // The options every command that makes codes takes: --template, --part, --mag, --height, --bwa, --margin.
 struct CodeOptions {
     std::string templatePath;
@@ -53,6 +51,14 @@ struct BaseModel {
     CodeModel model;
     std::vector<std::string> warnings;
 };
+
+// The document in the file at `path`, read as Open reads it: a DOS EPS document or a PDF Quillmark exported.
+// The bytes are kept for what else they tell; a problem names the file.
+struct DocumentAt {
+    std::string bytes;
+    DocumentRead read;
+};
+DocumentAt ReadDocumentAt(const std::string& path);
 
 // The model the options describe: the template's settings (or the start-up values), the given parts and
 // colours in place of its parts, then the given dimensions. Throws UsageError for a value the window would

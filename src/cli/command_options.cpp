@@ -2,6 +2,7 @@
 
 #include "cli/file_output.h"
 #include "cli/output_names.h"
+#include "export/bitmap.h"
 
 #include <sys/stat.h>
 
@@ -14,8 +15,6 @@ namespace quillmark::cli {
 
 namespace {
 
-// The finest bitmap an image setter writes is a few thousand pixels per inch; more is a typing error.
-constexpr long long MAX_DPI = 9600;
 constexpr long long MAX_JOBS = 1024;
 
 } // namespace
@@ -41,7 +40,8 @@ void AddOutputOptions(std::vector<OptionSpec>& specs, OutputSettings& settings)
     specs.push_back({"force", 0, false, [&settings](std::string_view) { settings.replace = true; }});
     specs.push_back({"dpi", 0, true, [&settings](std::string_view value) {
                          settings.options.dpi =
-                             static_cast<double>(ParseWholeNumber(value, 1, MAX_DPI, "--dpi"));
+                             static_cast<double>(ParseWholeNumber(value, static_cast<long long>(MIN_DPI),
+                                                                  static_cast<long long>(MAX_DPI), "--dpi"));
                      }});
     specs.push_back({"output-condition", 0, true, [&settings](std::string_view value) {
                          if (value.empty())

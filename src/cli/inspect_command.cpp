@@ -2,7 +2,6 @@
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
-#include "cli/file_output.h"
 #include "cli/json_writer.h"
 #include "cli/reports.h"
 #include "eps/document_reader.h"
@@ -55,28 +54,17 @@ Inspected Inspect(const std::string& path)
 {
     Inspected result;
     result.path = path;
-    const FileRead file = ReadWholeFile(path, MAX_DOCUMENT_BYTES);
-    if (!file.problem.empty()) {
-        result.problem = file.problem;
+    DocumentAt document = ReadDocumentAt(path);
+    if (!document.read.model) {
+        result.problem = std::move(document.read.problem);
         return result;
     }
-    DocumentRead read = ReadDocument(file.bytes);
-    if (!read.model) {
-        result.problem = Quote(path) + ": " + read.problem;
-        return result;
-    }
-    result.model = std::move(read.model);
-    result.saved = SavedOf(file.bytes);
+    result.model = std::move(document.read.model);
+    result.saved = SavedOf(document.bytes);
     const DrawnCode drawn = DrawCode(*result.model);
     result.widthMm = drawn.screen.widthLabel;
     result.heightMm = drawn.screen.heightLabel;
     return result;
-}
-
-// The label's text as a number: ".50" reads as 0.5.
-double LabelNumber(const std::string& label)
-{
-    return TextToNumber(label);
 }
 
 // The make options that give the same code: what a user copies to make it again.
@@ -145,9 +133,9 @@ void WriteJson(JsonWriter& json, const Inspected& item)
         json.value(TextToNumber(DimensionText(model, dimension)));
     }
     json.key("widthMm");
-    json.value(LabelNumber(item.widthMm));
+    json.value(TextToNumber(item.widthMm));
     json.key("heightMm");
-    json.value(LabelNumber(item.heightMm));
+    json.value(TextToNumber(item.heightMm));
     if (!item.saved.date.empty()) {
         json.key("saved");
         json.value(item.saved.date);

@@ -174,11 +174,4 @@ void JsonWriter::value(bool flag)
     _out += flag ? "true" : "false";
 }
 
-std::string JsonString(std::string_view text)
-{
-    std::string out;
-    AppendString(out, text);
-    return out;
-}
-
 } // namespace quillmark::cli

@@ -32,7 +32,4 @@ private:
     bool _afterKey = false;
 };
 
-// `text` as a JSON string, quotes included.
-std::string JsonString(std::string_view text);
-
 } // namespace quillmark::cli

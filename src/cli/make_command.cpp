@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/file_output.h"
 #include "cli/output_names.h"
+#include "model/assembly.h"
 #include "output/make.h"
 
 #include <unistd.h>
@@ -43,8 +44,8 @@ int RunMake(std::span<const std::string> words)
     } else {
         const OutputFormat* format = output.format;
         name = outputPath ? ResolveOutputName(*outputPath, format)
-                          : ResolveOutputName(ProposedName(base.model, format ? format->file.suffix : "eps"),
-                                              format);
+                          : ResolveOutputName(
+                                ProposedFileName(base.model, format ? format->file.suffix : "eps"), format);
         if (!name.problem.empty()) throw UsageError(name.problem);
     }
     if (toStandardOutput && ::isatty(STDOUT_FILENO))

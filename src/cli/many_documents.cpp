@@ -1,6 +1,7 @@
 #include "cli/many_documents.h"
 
 #include "cli/file_output.h"
+#include "model/assembly.h"
 
 #include <csignal>
 #include <cstdio>
@@ -32,7 +33,7 @@ bool DocumentNamer::name(const NameValues& values, Job& job, std::string& proble
         if (problem = NameValueProblem(values.name); !problem.empty()) return false;
         _name = values.name;
     } else {
-        _name = ProposedName(*values.model, _fixed ? _fixed->file.suffix : "eps");
+        _name = ProposedFileName(*values.model, _fixed ? _fixed->file.suffix : "eps");
     }
     OutputName resolved = ResolveOutputName(_name, _fixed);
     if (!resolved.problem.empty()) {

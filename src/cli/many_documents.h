@@ -17,6 +17,9 @@ public:
     // Checks the --name pattern once (throws UsageError), with sample values for its suffix.
     DocumentNamer(const ManyFiles& files, const OutputFormat* fixed);
 
+    // Whether the names take the {name} placeholder: the name column of a CSV file.
+    bool usesName() const { return _pattern && _pattern->usesName(); }
+
     // The path and format of the document for `values`; false with `problem` set when there is none.
     bool name(const NameValues& values, Job& job, std::string& problem);
 

@@ -4,19 +4,19 @@
 #include "model/assembly.h"
 #include "output/formats.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace quillmark::cli {
 
 namespace {
 
-bool EndsWithSuffix(std::string_view name, std::string_view suffix)
+// The suffix of the file name in `path` ("tif" of "art/code.tif"), empty when it has none.
+std::string_view SuffixOf(std::string_view path)
 {
-    if (name.size() <= suffix.size() || name[name.size() - suffix.size() - 1] != '.') return false;
-    return std::ranges::equal(name.substr(name.size() - suffix.size()), suffix, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    const bool hasSuffix = dot != std::string_view::npos &&
+                           (slash == std::string_view::npos ? dot > 0 : dot > slash + 1) &&
+                           dot + 1 < path.size();
+    return hasSuffix ? path.substr(dot + 1) : std::string_view();
 }
 
 } // namespace
@@ -41,27 +41,18 @@ std::string KnownSuffixes()
 OutputName ResolveOutputName(std::string name, const OutputFormat* fixed)
 {
     OutputName out;
+    const std::string suffix(SuffixOf(name));
     if (fixed) {
-        if (!EndsWithSuffix(name, fixed->file.suffix)) {
-            name += '.';
-            name += fixed->file.suffix;
-        }
-        out.name = std::move(name);
+        // A name that ends in any suffix of the format (".tif" or ".tiff") keeps it.
         out.format = fixed;
-        return out;
-    }
-    const std::size_t slash = name.rfind('/');
-    const std::size_t dot = name.rfind('.');
-    const bool hasSuffix = dot != std::string::npos &&
-                           (slash == std::string::npos ? dot > 0 : dot > slash + 1) && dot + 1 < name.size();
-    if (!hasSuffix) {
+        if (FindFormat(suffix) != fixed) name += '.' + std::string(fixed->file.suffix);
+    } else if (suffix.empty()) {
         out.format = &FormatNamed("eps");
-        name += '.';
-        name += out.format->file.suffix;
+        name += '.' + std::string(out.format->file.suffix);
     } else {
-        out.format = FindFormat(std::string_view(name).substr(dot + 1));
+        out.format = FindFormat(suffix);
         if (!out.format)
-            out.problem = Quote(name) + ": unknown suffix " + Quote(name.substr(dot)) +
+            out.problem = Quote(name) + ": unknown suffix " + Quote("." + suffix) +
                           " (known: " + KnownSuffixes() + "; --format adds one)";
     }
     out.name = std::move(name);

@@ -61,6 +61,8 @@ int RunSeq(std::span<const std::string> words)
         throw UsageError(problem + " (--vary " + std::to_string(varied + 1) + " with --part or --template)");
     PrintWarnings(base.warnings);
     DocumentNamer namer(files, output.format);
+    if (namer.usesName())
+        throw UsageError("--name: {name} is a CSV file's name column, which seq has none of");
 
     Reporter reporter("seq", ::isatty(STDERR_FILENO) == 1);
     const auto count = static_cast<std::uint64_t>((last - first) / stepBy + 1);

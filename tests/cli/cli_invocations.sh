@@ -182,6 +182,9 @@ check "make: a template gives every setting" 0 "" "QlMk,9-10.eps|t.eps" \
 check "make: a template that is not a document" 2 \
     'template "'"$F"'/notes.txt": The file is not a Quillmark document.' "" -- make -t "$F/notes.txt" --part 1
 check "make: a missing template" 2 'template "gone.eps": No such file or directory' "" -- make -t gone.eps --part 1
+check "make: an exported PDF as a template" 0 "" "QlMk,5.eps|t.pdf" \
+    --setup '"$CLI" make --part 1 --mag 150 -o t.pdf' \
+    --after '"$CLI" inspect QlMk,5.eps | grep -qE "magnification +150 %"' -- make -t t.pdf --part 5
 
 # --- batch ------------------------------------------------------------------------------------------------
 check "batch: rows with defaults for the missing cells" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
@@ -243,6 +246,8 @@ check "batch: --name and --out" 0 "" "art" \
     -- batch "$F/good.csv" --name '{part1}-{part2}-{mag}' --out art
 check "batch: {row} and braces" 0 "" "{2}.eps|{3}.eps" -- batch "$F/good.csv" --name '{{{row}}}.eps'
 check "batch: an unknown placeholder" 2 "unknown placeholder {part6}" "" -- batch "$F/good.csv" --name '{part6}'
+check "batch: {name} with no name column" 2 "good.csv: --name uses {name}, and there is no name column" "" \
+    -- batch "$F/good.csv" --name '{name}'
 check "batch: an unknown suffix in the pattern" 2 'unknown suffix ".xyz"' "" -- batch "$F/good.csv" --name '{part1}.xyz'
 check "batch: a missing CSV file" 2 '"gone.csv": No such file or directory' "" -- batch gone.csv
 check "batch: a folder for a CSV file" 2 '".": Is a directory' "" -- batch .
@@ -270,6 +275,7 @@ check "seq: in part 2 of a template" 0 "" "QlMk,8-1.eps|QlMk,8-2.eps|t.eps" \
 check "seq: a part after an empty one" 2 "part 3 is given but part 2 is empty" "" -- seq 1 2 --vary 3 --part 4
 check "seq: existing files are kept" 1 'code 2: "QlMk,2.eps" exists' "QlMk,1.eps|QlMk,2.eps" \
     --setup 'old_file QlMk,2.eps' --after 'still_old QlMk,2.eps' -- seq 1 2
+check "seq: {name} with no name column" 2 "{name} is a CSV file's name column" "" -- seq 1 3 --name '{name}'
 
 # --- inspect ----------------------------------------------------------------------------------------------
 check "inspect: text" 0 "" "QlMk,12-345.eps" --setup '"$CLI" make --part 12 --part 345:#ff0000 --bwa -20' \
@@ -286,6 +292,8 @@ check "inspect: JSON escapes any file name" 1 "The file is not a Quillmark docum
     --after 'jq -e ".[0].file == \"a\\\"b\\\\c\\nd\\u0001\\ufffd.eps\" and (.[0].error | test(\"not a Quillmark\"))" "$CASE/stdout"' \
     -- inspect --json $'a"b\\c\nd\x01\xff.eps'
 check "inspect: nothing to inspect" 2 "inspect takes one or more documents" "" -- inspect
+check "inspect: a PDF it exported" 0 "" "p.pdf" --setup '"$CLI" make --part 12 --mag 150 -o p.pdf' \
+    --after 'grep -qE "^  magnification +150 %$" "$CASE/stdout"' -- inspect p.pdf
 
 # --- check: the readability report; 0 when every code passes every rule ----------------------------------
 check "check: a code that passes" 0 "" "" \
@@ -323,6 +331,9 @@ check "make: an unknown printing condition" 1 "FOGRA99" "" -- make --part 1234 -
 check "make: SVG" 0 "" "s.svg" --after 'grep -q "shape-rendering=\"crispEdges\"" s.svg' -- make --part 1234 -o s.svg
 check "make: PNG at 600 dpi" 0 "" "b.png" --after 'pngcheck -v b.png | grep -q "600 dpi"' \
     -- make --part 1234 --dpi 600 -o b.png
+check "make: a resolution below what bitmaps take" 2 '--dpi "100" is not a whole number from 200 to 9600' "" \
+    -- make --part 1234 --dpi 100 -o b.png
+check "make: --format tiff keeps a name ending in .tiff" 0 "" "c.tiff" -- make --part 1234 --format tiff -o c.tiff
 check "make: TIFF in CMYK at the default 1200 dpi" 0 "" "b.tif|c.tiff" \
     --after 'tiffinfo b.tif | grep -q "Resolution: 1200, 1200 pixels/inch" &&
              tiffinfo c.tiff | grep -q "Photometric Interpretation: separated"' \
