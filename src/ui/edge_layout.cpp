@@ -51,6 +51,8 @@ void EdgeLayout::setGeometry(const QRect& rect)
             placed.translate(growth, 0);
         else if (entry.anchor == Anchor::Stretch)
             placed.setSize(placed.size() + QSize(growth, downGrowth));
+        else if (entry.anchor == Anchor::Below)
+            placed = placed.translated(0, downGrowth).adjusted(0, 0, growth, 0);
         // Straight to the widget: the design's sizes stand, whatever a widget's own size hints say.
         if (QWidget* widget = entry.item->widget())
             widget->setGeometry(placed);

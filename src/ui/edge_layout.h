@@ -5,13 +5,14 @@
 #include <QRect>
 
 // The main window's layout: every control at its place in a design of fixed size. When the area grows,
-// controls anchored to the right edge keep their distance from it and stretched controls grow with it in
-// both directions; nothing moves down, and the area never becomes smaller than the design.
+// controls anchored to the right edge keep their distance from it, stretched controls grow with it in both
+// directions, and controls anchored below them widen and move down as far as they grow; the area never
+// becomes smaller than the design.
 namespace quillmark {
 
 class EdgeLayout : public QLayout {
 public:
-    enum class Anchor { Left, Right, Stretch };
+    enum class Anchor { Left, Right, Stretch, Below };
 
     explicit EdgeLayout(QSize designSize, QWidget* parent = nullptr);
     ~EdgeLayout() override;

@@ -212,7 +212,7 @@ void Window1::createControls()
 
     _readabilityLine = new ReadabilityLine(content);
     _readabilityLine->setObjectName(QStringLiteral("ReadabilityLine"));
-    layout->addWidget(_readabilityLine, QRect(13, 374, 312, 20), Anchor::Stretch);
+    layout->addWidget(_readabilityLine, QRect(13, 374, 312, 20), Anchor::Below);
 
     _drawButton = new QPushButton(QStringLiteral("Draw"), content);
     _drawButton->setObjectName(QStringLiteral("DrawButton"));

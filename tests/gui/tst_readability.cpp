@@ -62,6 +62,11 @@ void TestReadability::lineStandsBelowTheCodeArea()
     // It widens with the window, as the code area does.
     _f->window->resize(_f->window->width() + 100, _f->window->height());
     QTRY_COMPARE(line()->geometry(), QRect(13, 374, 412, 20));
+
+    // And stays below the code area as that grows down.
+    _f->window->resize(_f->window->width(), _f->window->height() + 50);
+    QTRY_COMPARE(line()->geometry(), QRect(13, 424, 412, 20));
+    QVERIFY(line()->geometry().top() > _f->child("CodeCanvas")->geometry().bottom());
 }
 
 void TestReadability::nothingShowsBeforeTheFirstDrawing()
