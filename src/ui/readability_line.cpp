@@ -33,7 +33,6 @@ ReadabilityLine::ReadabilityLine(QWidget* parent) : QWidget(parent)
 {
     _sign = new QToolButton(this);
     _sign->setObjectName(QStringLiteral("ReadabilityWarning"));
-    _sign->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this));
     _sign->setIconSize(QSize(ICON_PX, ICON_PX));
     _sign->setAutoRaise(true);
     _sign->setFocusPolicy(Qt::TabFocus);
@@ -67,6 +66,9 @@ void ReadabilityLine::showReport(const ReadabilityReport& report)
     const QString list = Bulleted(_messages);
     _sign->setToolTip(list);
     _sign->setAccessibleDescription(list);
+    // The icon is looked up in the theme when it is first shown, not at start-up.
+    if (!_messages.isEmpty() && _sign->icon().isNull())
+        _sign->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this));
     _sign->setVisible(!_messages.isEmpty());
     if (_list) _list->close();
 }
