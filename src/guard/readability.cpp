@@ -60,8 +60,7 @@ double LengthMm(double length, const BarGeometry& geometry, const Globals& globa
 
 struct InkGroup {
     InkReading reading;
-    std::vector<Rgb> colours;  // as the user picked them
-    std::vector<Pixel> pixels; // as they are drawn
+    std::vector<Rgb> colours; // as the user picked them
 };
 
 std::vector<InkGroup> InkGroups(const CodeModel& model, const BarGeometry& geometry)
@@ -74,16 +73,28 @@ std::vector<InkGroup> InkGroups(const CodeModel& model, const BarGeometry& geome
                                   [&ink](const InkGroup& g) { return g.reading.ink == ink; });
         if (group == groups.end())
             group = groups.insert(
-                groups.end(),
-                InkGroup{.reading = {.ink = ink, .parts = {}, .reading = {}}, .colours = {}, .pixels = {}});
+                groups.end(), InkGroup{.reading = {.ink = ink, .parts = {}, .reading = {}}, .colours = {}});
         group->reading.parts.push_back(run.part);
         if (std::find(group->colours.begin(), group->colours.end(), colour) == group->colours.end())
             group->colours.push_back(colour);
-        const Pixel pixel = Pixel::FromRgb(colour);
-        if (std::find(group->pixels.begin(), group->pixels.end(), pixel) == group->pixels.end())
-            group->pixels.push_back(pixel);
     }
     return groups;
+}
+
+// The part of each run: that of the bar it starts with. The picture's columns are the layout's units, each
+// bar drawn from its truncated edge for its truncated width. Colours cannot tell the parts apart: inks that
+// differ may be drawn in the same screen colour.
+std::vector<int> PartsOfRuns(std::span<const ColourRun> runs, const BarGeometry& geometry)
+{
+    std::vector<int> parts;
+    parts.reserve(runs.size());
+    auto bar = geometry.bars.begin();
+    for (const ColourRun& run : runs) {
+        while (bar != geometry.bars.end() && TruncToInt64(bar->left) + TruncToInt64(bar->width) <= run.left)
+            ++bar;
+        parts.push_back(bar != geometry.bars.end() ? bar->part : -1);
+    }
+    return parts;
 }
 
 void CheckBarCounts(ReadabilityReport& report)
@@ -216,9 +227,14 @@ ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& ge
     if (geometry.bars.empty()) return report;
 
     const std::vector<InkGroup> groups = InkGroups(model, geometry);
+    const std::vector<int> runParts = PartsOfRuns(runs, geometry);
     for (const InkGroup& group : groups) {
+        std::vector<ColourRun> own;
+        for (std::size_t k = 0; k < runs.size(); ++k)
+            if (std::ranges::find(group.reading.parts, runParts[k]) != group.reading.parts.end())
+                own.push_back(runs[k]);
         report.inks.push_back(group.reading);
-        report.inks.back().reading = ReadRuns(runs, group.pixels, pixelsPerMm);
+        report.inks.back().reading = ReadRuns(own, {}, pixelsPerMm);
     }
 
     CheckBarCounts(report);

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
+#include "model/ink.h"
 #include "render/draw_main.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,19 @@ TEST(ReadabilityTest, EveryInkIsReadOnItsOwn)
     EXPECT_EQ(report.whole.outcome, ReadOutcome::TooManyBars);
     EXPECT_EQ(report.whole.barCount(), 24);
     EXPECT_EQ(Rules(report), "red-light-contrast"); // yellow
+}
+
+TEST(ReadabilityTest, InksDrawnInOneScreenColourAreReadApart)
+{
+    // (5, 0, 0) prints with other inks than black, so a colour-change gap parts them, but on screen both are
+    // the same pixel.
+    ASSERT_NE(InkOf(Rgb{5, 0, 0}), InkOf(BLACK));
+    ASSERT_EQ(Pixel::FromRgb(Rgb{5, 0, 0}), Pixel::FromRgb(BLACK));
+    const ReadabilityReport report = Check({.parts = {"3", "3"}, .colours = {BLACK, Rgb{5, 0, 0}}});
+    ASSERT_EQ(report.inks.size(), 2u);
+    EXPECT_EQ(report.inks[0].reading.value, 3u);
+    EXPECT_EQ(report.inks[1].reading.value, 3u);
+    EXPECT_EQ(report.whole.value, 15u);
 }
 
 TEST(ReadabilityTest, RedLightContrastFollowsThePrintedInks)
