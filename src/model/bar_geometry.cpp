@@ -71,7 +71,6 @@ BarGeometry LayOutBars(const CodeModel& model, const Globals& globals, double sc
         if (ink != inEffect) {
             inEffect = ink;
             run.colourChangeBefore = true;
-            ++g.colourChanges;
             widened += g.narrow;
             x += g.narrow;
         }

@@ -22,7 +22,7 @@ struct Globals;
 struct Bar {
     double left = 0; // from the left edge of the box
     double width = 0;
-    int part = 0;    // 0-based
+    int part = 0; // 0-based
     bool wide = false;
 };
 
@@ -51,19 +51,18 @@ struct ProgramLengths {
 struct BarGeometry {
     double scale = 1;
     std::vector<PartRun> parts;
-    std::vector<Bar> bars;  // left to right
-    double narrow = 0;      // a narrow bar: the module magnified, plus the bar width adjustment
-    double wide = 0;        // three modules plus the adjustment
-    double gap = 0;         // the space after a bar: two modules less the adjustment
-    double adjustment = 0;  // the bar width adjustment
-    double quietZone = 0;   // the margin on each side
+    std::vector<Bar> bars; // left to right
+    double narrow = 0;     // a narrow bar: the module magnified, plus the bar width adjustment
+    double wide = 0;       // three modules plus the adjustment
+    double gap = 0;        // the space after a bar: two modules less the adjustment
+    double adjustment = 0; // the bar width adjustment
+    double quietZone = 0;  // the margin on each side
     double height = 0;
     std::int32_t measure = 0; // the plain code's length in modules: narrow 1, wide 3, space 2
     double plainWidth = 0;    // both quiet zones, the bars and spaces, and the adjustment once
     double width = 0;         // plainWidth plus the colour-change gaps: the code's white box
     float theRat = 0;         // width / plainWidth, 0 for a code without width
-    int colourChanges = 0;
-    ProgramLengths program; // in points, whatever the scale
+    ProgramLengths program;   // in points, whatever the scale
 
     // Neither bars nor quiet zones: nothing to draw.
     bool empty() const { return plainWidth == adjustment; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/output_conditions.h"
 #include "model/file_type.h"
 
 #include <ctime>
@@ -14,10 +15,10 @@ namespace quillmark {
 struct DrawnCode;
 
 struct OutputOptions {
-    std::tm when{};                         // the time written into the file
-    double dpi = 1200;                      // pixels per inch of a bitmap
-    std::string outputCondition = "FOGRA39"; // the registered printing condition of a PDF/X file
-    bool plainPdf = false;                  // a PDF without the PDF/X keys
+    std::tm when{};                                        // the time written into the file
+    double dpi = 1200;                                     // pixels per inch of a bitmap
+    std::string outputCondition{DEFAULT_OUTPUT_CONDITION}; // the registered condition of a PDF/X file
+    bool plainPdf = false;                                 // a PDF without the PDF/X keys
 };
 
 struct OutputFormat {
