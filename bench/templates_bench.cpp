@@ -3,13 +3,13 @@
 // start of each file, so the full folder must cost less than 100 ms more than the empty one, and it must list
 // exactly the templates.
 
-#include "documents/templates.h"
 #include "TestSupport.h"
+#include "documents/templates.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/globals.h"
-#include "preview/dos_eps.h"
 #include "output/make.h"
+#include "preview/dos_eps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,6 @@
 #include "model/ink.h"
 #include "model/numbers.h"
 
-
 namespace quillmark {
 
 namespace {
@@ -68,7 +67,8 @@ std::string subCMYK()
 std::string RGBtoCMYK(Rgb colour)
 {
     const Ink ink = InkOf(colour);
-    return Fraction(ink.cyan) + ' ' + Fraction(ink.magenta) + ' ' + Fraction(ink.yellow) + ' ' + Fraction(ink.black);
+    return Fraction(ink.cyan) + ' ' + Fraction(ink.magenta) + ' ' + Fraction(ink.yellow) + ' ' +
+           Fraction(ink.black);
 }
 
 std::string BoxBlock()

@@ -1,8 +1,8 @@
 #include "eps/settings.h"
 
-#include "model/version.h"
 #include "model/code_model.h"
 #include "model/numbers.h"
+#include "model/version.h"
 
 #include <algorithm>
 

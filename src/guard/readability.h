@@ -57,7 +57,8 @@ ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& ge
                                    const Picture& picture, const Globals& globals);
 
 // Checks `model` drawn as `rendering`.
-ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rendering, const Globals& globals);
+ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rendering,
+                                   const Globals& globals);
 
 // Renders `model` at theIS pixels per point, as the screen's rendering is made, and checks it.
 ReadabilityReport CheckReadability(const CodeModel& model, const Globals& globals);

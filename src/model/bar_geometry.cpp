@@ -9,7 +9,8 @@ namespace quillmark {
 
 namespace {
 
-ProgramLengths ProgramLengthsOf(const CodeModel& model, const Globals& globals, std::int32_t measure, float rat)
+ProgramLengths ProgramLengthsOf(const CodeModel& model, const Globals& globals, std::int32_t measure,
+                                float rat)
 {
     const float mag = NarrowToFloat(TextToNumber(model.magText) / 100);
     const float margin = NarrowToFloat(TextToNumber(model.marginText));

@@ -11,10 +11,7 @@ struct FileType {
     std::string_view suffix;      // without the dot: "eps"
 
     // "Quillmark documents (*.eps)"
-    std::string filter() const
-    {
-        return std::string(description) + " (*." + std::string(suffix) + ')';
-    }
+    std::string filter() const { return std::string(description) + " (*." + std::string(suffix) + ')'; }
 };
 
 } // namespace quillmark

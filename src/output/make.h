@@ -16,7 +16,7 @@ namespace quillmark {
 struct Globals;
 
 struct DrawnCode {
-    CodeModel model;      // as drawn: dimensions within their limits, parts held to the entry rule, part order
+    CodeModel model; // as drawn: dimensions within their limits, parts held to the entry rule, part order
     BarGeometry geometry; // in points
     Rendering rendering;  // at theIS pixels per point: behind the screen, the preview, the printout and the
                           // readability check, every row of it one row
@@ -37,6 +37,7 @@ struct Document {
 };
 
 // DrawCode, then DocumentBytes: the one call from a model to a document.
-Document MakeDocument(const CodeModel& model, const std::tm& when, const Globals& globals = StandardGlobals());
+Document MakeDocument(const CodeModel& model, const std::tm& when,
+                      const Globals& globals = StandardGlobals());
 
 } // namespace quillmark

@@ -41,8 +41,9 @@ ScreenCode ScreenCodeOf(const Rendering& rendering, const Globals& globals, doub
     screen.pixelsPerPoint = std::min(pixelsPerPoint, globals.theIS);
     if (rendering.picture) {
         screen.theSurfacePic = ReduceRendering(rendering, globals, 1);
-        screen.screenPic = screen.pixelsPerPoint == 1 ? screen.theSurfacePic->copy()
-                                                      : ReduceRendering(rendering, globals, screen.pixelsPerPoint);
+        screen.screenPic = screen.pixelsPerPoint == 1
+                               ? screen.theSurfacePic->copy()
+                               : ReduceRendering(rendering, globals, screen.pixelsPerPoint);
     }
     screen.widthPt = NarrowToFloat(rendering.theCodeWidthDisplay * globals.theConZ);
     screen.heightPt = NarrowToFloat(rendering.theCodeHeightDisplay * globals.theConZ);

@@ -236,7 +236,7 @@ TEST(DrawMainTest, FiveColoursAtMostMagnification)
     code.model.magText = "500";
     code.model.marginText = "5";
     const Rendering pictureDrawn = DrawMain(code.model, code.globals, 1);
-        const std::optional<Picture>& picture = pictureDrawn.picture;
+    const std::optional<Picture>& picture = pictureDrawn.picture;
     ASSERT_TRUE(picture);
 
     // 1905 modules: 373 x 5 for the bars, 20 for the quiet zones, 4 x 5 for the gaps.
@@ -257,7 +257,7 @@ TEST(DrawMainTest, FiveColoursAtMostMagnification)
     code.model.heightText = "100";
     code.model.marginText = "30";
     const Rendering largestDrawn = DrawMain(code.model, code.globals, 5);
-        const std::optional<Picture>& largest = largestDrawn.picture;
+    const std::optional<Picture>& largest = largestDrawn.picture;
     ASSERT_TRUE(largest);
     EXPECT_EQ(largest->width(), 14208);
     EXPECT_EQ(largest->height(), 1417);
@@ -298,9 +298,9 @@ TEST(DrawMainTest, SameResultTwice)
 {
     Code code = StartUp({"1234", "7"}, {BLACK, RED});
     const Rendering firstDrawn = DrawMain(code.model, code.globals, 5);
-        const std::optional<Picture>& first = firstDrawn.picture;
+    const std::optional<Picture>& first = firstDrawn.picture;
     const Rendering secondDrawn = DrawMain(code.model, code.globals, 5);
-        const std::optional<Picture>& second = secondDrawn.picture;
+    const std::optional<Picture>& second = secondDrawn.picture;
     ASSERT_TRUE(first && second);
     EXPECT_EQ(Bars(*first), Bars(*second));
     EXPECT_EQ(firstDrawn.geometry.width, secondDrawn.geometry.width);
@@ -336,7 +336,7 @@ TEST(DrawMainTest, TextsFarOutsideTheLimits)
                     code.model.marginText = margin;
                     try {
                         const Rendering pictureDrawn = DrawMain(code.model, code.globals, 5);
-        const std::optional<Picture>& picture = pictureDrawn.picture;
+                        const std::optional<Picture>& picture = pictureDrawn.picture;
                         if (picture) {
                             EXPECT_LE(picture->width(), Picture::MAX_SIDE);
                             EXPECT_LE(picture->height(), Picture::MAX_SIDE);
@@ -348,7 +348,7 @@ TEST(DrawMainTest, TextsFarOutsideTheLimits)
     Code code = StartUp({"3"});
     code.model.guardBarText = "-1000"; // narrow bars of 1.42 - 2.83 pt
     const Rendering pictureDrawn = DrawMain(code.model, code.globals, 1);
-        const std::optional<Picture>& picture = pictureDrawn.picture;
+    const std::optional<Picture>& picture = pictureDrawn.picture;
     ASSERT_TRUE(picture);
     EXPECT_EQ(Bars(*picture), "");
 }

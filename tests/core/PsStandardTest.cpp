@@ -3,8 +3,8 @@
 #include "TestSupport.h"
 #include "eps/postscript.h"
 #include "eps/settings.h"
-#include "model/version.h"
 #include "model/numbers.h"
+#include "model/version.h"
 #include "preview/dos_eps.h"
 #include "preview/tiff.h"
 
@@ -257,7 +257,8 @@ TEST(PsStandardTest, NegativeAdjustment)
 
 TEST(PsStandardTest, CodeWidthIncludesTheColourChangeGaps)
 {
-    const Document saved = MakeDocument(MakeModel({.parts = {"3", "4"}, .colours = {BLACK, RED}}), FixedTime());
+    const Document saved =
+        MakeDocument(MakeModel({.parts = {"3", "4"}, .colours = {BLACK, RED}}), FixedTime());
     const auto definitions = Definitions(PostScriptOf(saved.bytes));
     // Measure 12 modules and two quiet zones of 10 mm, then one narrow bar for the change of colour.
     const double plain = 1.4173225 * (12 + 40);
@@ -299,7 +300,8 @@ TEST(PsStandardTest, ReadsBackToItsModel)
 // The writer takes the texts as they stand, empty dimensions too: the field rules are the caller's.
 TEST(PsStandardTest, WritesEveryTextAsItStands)
 {
-    const CodeModel model = MakeModel({.magText = "", .heightText = "", .guardBarText = "", .marginText = ""});
+    const CodeModel model =
+        MakeModel({.magText = "", .heightText = "", .guardBarText = "", .marginText = ""});
     const DrawnCode drawn = DrawCode(MakeModel({.parts = {"5"}}));
     const std::string document =
         PS_Standard(model, LayOutBars(model, StandardGlobals()), *drawn.screen.theSurfacePic, FixedTime());

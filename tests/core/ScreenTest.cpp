@@ -1,5 +1,5 @@
-#include "output/make.h"
 #include "render/screen.h"
+#include "output/make.h"
 
 #include "model/code_model.h"
 #include "model/dimensions.h"
@@ -172,8 +172,7 @@ TEST(ScreenTest, DrawingRefusesADensityThatIsNoNumber)
 {
     for (double density : {0.0, -2.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
         Code code = StartUp({"3"});
-        EXPECT_THROW(RenderScreenCode(code.model, code.globals, density), std::invalid_argument)
-            << density;
+        EXPECT_THROW(RenderScreenCode(code.model, code.globals, density), std::invalid_argument) << density;
     }
 }
 

@@ -35,7 +35,8 @@ TEST(SettingsTest, PrefsOutWritesTwentySixLines)
                                  "\r%%qlmk 0\r%%qlmk 0\r%%qlmk 0"
                                  "\r%%qlmk 0\r%%qlmk 0\r%%qlmk 0"
                                  "\r%%qlmk 100\r%%qlmk 10\r%%qlmk 0\r%%qlmk 10"
-                                 "\r%%qlmk " + std::string(SetVersion()) + "\r%%qlmk Saved";
+                                 "\r%%qlmk " +
+                                 std::string(SetVersion()) + "\r%%qlmk Saved";
     EXPECT_EQ(PrefsOut(model), expected);
     EXPECT_EQ(SettingsValues(expected).size(), std::size_t{SETTINGS_LINE_COUNT});
 }

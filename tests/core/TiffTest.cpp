@@ -1,8 +1,8 @@
 #include "preview/tiff.h"
 
 #include "TestSupport.h"
-#include "preview/endian.h"
 #include "model/picture.h"
+#include "preview/endian.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "ui/maker.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 
 using namespace quillmark;
 
@@ -178,7 +178,8 @@ void TestDialogs::aboutSwitchesTheContactTextOnce()
     AboutWindow about;
     about.open();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    about.findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(50); // restarts it: the ten seconds, shortened
+    about.findChild<QTimer*>(QStringLiteral("Timer1"))
+        ->setInterval(50); // restarts it: the ten seconds, shortened
     QTest::qWait(20);
     QCOMPARE(about.contactText(), FirstContactText());
     QTRY_COMPARE(about.contactText(), SecondContactText());

@@ -3,9 +3,9 @@
 #include "document_fixtures.h"
 #include "documents/picture_image.h"
 #include "documents/printing.h"
+#include "model/picture.h"
 #include "output/make.h"
 #include "render/draw_main.h"
-#include "model/picture.h"
 
 #include <QDir>
 #include <QImage>
