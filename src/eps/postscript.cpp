@@ -11,8 +11,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <limits>
-#include <stdexcept>
 
 namespace quillmark {
 

@@ -9,7 +9,6 @@
 #include "model/numbers.h"
 #include "model/version.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

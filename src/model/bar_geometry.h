@@ -2,7 +2,6 @@
 
 #include "model/code_model.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
