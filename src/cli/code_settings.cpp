@@ -58,17 +58,6 @@ std::optional<Rgb> ParseColour(std::string_view text)
     return std::nullopt;
 }
 
-std::string ColourText(Rgb colour)
-{
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text = "#";
-    for (std::uint8_t component : {colour.red, colour.green, colour.blue}) {
-        text += DIGITS[component >> 4];
-        text += DIGITS[component & 15];
-    }
-    return text;
-}
-
 ValueCheck SetPart(CodeModel& model, int part, std::string_view text)
 {
     // As if typed into the empty field: a text the check refuses as a whole is refused with its message.

@@ -22,7 +22,6 @@ struct ValueCheck {
 
 // "#rrggbb" or "r,g,b" with each of red, green and blue from 0 to 255.
 std::optional<Rgb> ParseColour(std::string_view text);
-std::string ColourText(Rgb colour); // "#rrggbb"
 
 // The part's text after the window's entry check, or the check's message ("65534 is the MAX!").
 ValueCheck SetPart(CodeModel& model, int part, std::string_view text);

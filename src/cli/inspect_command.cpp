@@ -72,7 +72,7 @@ std::string MakeOptions(const CodeModel& model)
 {
     std::string options;
     for (std::size_t k = 0; k < model.parts.size() && !model.parts[k].empty(); ++k)
-        options += "--part " + model.parts[k] + ':' + ColourText(model.colours[k]) + ' ';
+        options += "--part " + model.parts[k] + ':' + HexColour(model.colours[k]) + ' ';
     for (Dimension dimension : DIMENSIONS)
         options += "--" + std::string(DIMENSION_NAMES[static_cast<std::size_t>(dimension)]) + ' ' +
                    DimensionText(model, dimension) + ' ';
@@ -88,7 +88,7 @@ void PrintText(const Inspected& item)
     for (std::size_t k = 0; k < model.parts.size(); ++k) {
         if (model.parts[k].empty()) continue;
         std::printf("  part %zu                %-7s %s\n", k + 1, model.parts[k].c_str(),
-                    ColourText(model.colours[k]).c_str());
+                    HexColour(model.colours[k]).c_str());
     }
     std::printf("  magnification         %s %%\n", model.magText.c_str());
     std::printf("  bar height            %s mm\n", model.heightText.c_str());
@@ -124,7 +124,7 @@ void WriteJson(JsonWriter& json, const Inspected& item)
         json.key("number");
         json.value(model.parts[k]); // a text: "007" keeps its zeros
         json.key("colour");
-        json.value(ColourText(model.colours[k]));
+        json.value(HexColour(model.colours[k]));
         json.endObject();
     }
     json.endArray();

@@ -15,13 +15,6 @@ namespace {
 
 constexpr double MM_PER_POINT = 25.4 / 72;
 
-std::string HexColour(Rgb colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
-    return text;
-}
-
 // Millimetres to a tenth of a micrometre, without trailing zeros: the float lengths of the program come back
 // to the millimetres typed, "39" rather than "38.9999998".
 std::string MillimetreText(double points)

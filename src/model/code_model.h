@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 // What the user edits: the parts of one Pharmacode, their print colours and the four dimension texts.
@@ -19,6 +20,18 @@ struct Rgb {
 
 inline constexpr Rgb BLACK{0, 0, 0};
 inline constexpr Rgb WHITE{255, 255, 255};
+
+// "#rrggbb", in lower case, as the command line and SVG write a colour.
+inline std::string HexColour(Rgb colour)
+{
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t component : {colour.red, colour.green, colour.blue}) {
+        text += DIGITS[component >> 4];
+        text += DIGITS[component & 15];
+    }
+    return text;
+}
 
 // Part k (0-based) is marked by the letter 'a' + k in the marked pattern and in the PostScript program.
 constexpr char PartLetter(int part)
