@@ -53,11 +53,9 @@ void ModelHistory::clear()
 void ModelHistory::commit()
 {
     // Showing a model of the history draws it, and the drawing's model (the same one, unless the field
-    // rules had more to do) is where the history stands: no new step, and what was undone stays redoable.
-    if (_restoring) {
-        _committed = _model;
-        return;
-    }
+    // rules had more to do) is where the history stands once restore is done: no new step, and what was
+    // undone stays redoable.
+    if (_restoring) return;
     if (_groupDepth > 0) return;
     if (_model != _committed) {
         CodeModel before = std::exchange(_committed, _model);
