@@ -58,27 +58,6 @@ bool IsDiskFull(const QString& errorString)
     return errorString == qt_error_string(ENOSPC) || errorString == qt_error_string(EDQUOT);
 }
 
-// Why a save failed. The device's own error often says little more than "could not open" ("No such file or
-// directory" for a missing folder), so the place it was to go is looked at first; any other reason is the
-// system's, as it gave it.
-QString WhyNotWritten(const QString& errorString, const QString& path)
-{
-    if (IsDiskFull(errorString)) return QStringLiteral("The disk is full.");
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists()) return QStringLiteral("The folder “%1” does not exist.").arg(folder.fileName());
-    if (!folder.isDir()) return QStringLiteral("“%1” is a file, not a folder.").arg(folder.fileName());
-    if (target.isDir()) return QStringLiteral("A folder of that name is in the way.");
-    const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isValid() && storage.isReadOnly()) return QStringLiteral("The disk is read-only.");
-    if (!folder.isWritable())
-        return QStringLiteral("You do not have permission to write into the folder “%1”.")
-            .arg(folder.fileName());
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("The document there is locked against changes.");
-    return QStringLiteral("The file could not be written (%1).").arg(errorString);
-}
-
 // Writes through QSaveFile: the bytes go to a temporary file beside the target, which replaces the target
 // only once every byte is written and flushed. On any failure the temporary file is removed and the old
 // document is left as it was. `capacityBytes`, when given, makes the write fail after that many bytes as a
@@ -129,6 +108,24 @@ SaveResult Save(const QString& path, const std::string& bytes, std::optional<qin
 }
 
 } // namespace
+
+QString WhyNotWritten(const QString& errorString, const QString& path)
+{
+    if (IsDiskFull(errorString)) return QStringLiteral("The disk is full.");
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists()) return QStringLiteral("The folder “%1” does not exist.").arg(folder.fileName());
+    if (!folder.isDir()) return QStringLiteral("“%1” is a file, not a folder.").arg(folder.fileName());
+    if (target.isDir()) return QStringLiteral("A folder of that name is in the way.");
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (storage.isValid() && storage.isReadOnly()) return QStringLiteral("The disk is read-only.");
+    if (!folder.isWritable())
+        return QStringLiteral("You do not have permission to write into the folder “%1”.")
+            .arg(folder.fileName());
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("The document there is locked against changes.");
+    return QStringLiteral("The file could not be written (%1).").arg(errorString);
+}
 
 QString DocumentName(const CodeModel& model)
 {

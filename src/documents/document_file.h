@@ -19,6 +19,11 @@ struct SaveResult {
 // document suffix.
 QString DocumentName(const CodeModel& model);
 
+// Why a file could not be written to `path`, for the user: the place it was to go is looked at first (a
+// missing folder, a read-only disk, a folder in the way), as the device's own `errorString` often says
+// little more than "could not open"; any other reason is the system's.
+QString WhyNotWritten(const QString& errorString, const QString& path);
+
 // Writes `bytes` to `path` through a temporary file that replaces the old one only once it is complete, so a
 // failed save leaves any existing document as it was.
 SaveResult WriteDocumentFile(const QString& path, const std::string& bytes);

@@ -1,5 +1,6 @@
 #include "documents/printing.h"
 
+#include "documents/document_file.h"
 #include "documents/picture_image.h"
 #include "model/globals.h"
 #include "model/numbers.h"
@@ -135,20 +136,12 @@ QString WhyPrintoutNotStarted(const QPrinter& printer)
     const QString path = printer.outputFileName();
     if (path.isEmpty()) return QStringLiteral("The printer could not be started.");
 
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists())
-        return NotPrintedTo(path, QStringLiteral("The folder “%1” does not exist.").arg(folder.fileName()));
-    if (!folder.isDir())
-        return NotPrintedTo(path, QStringLiteral("“%1” is a file, not a folder.").arg(folder.fileName()));
-    if (target.isDir()) return NotPrintedTo(path, QStringLiteral("A folder of that name is in the way."));
-
-    // Any other reason is the system's: ask it by opening the file as the printer did, without changing it.
-    const bool existed = target.exists();
+    // Ask the system by opening the file as the printer did, without changing it; the reason is then told as
+    // a save tells it.
+    const bool existed = QFileInfo::exists(path);
     QFile probe(path);
     if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-        return NotPrintedTo(path,
-                            QStringLiteral("The file could not be written (%1).").arg(probe.errorString()));
+        return NotPrintedTo(path, WhyNotWritten(probe.errorString(), path));
     probe.close();
     if (!existed) probe.remove();
     return NotPrintedTo(path, QStringLiteral("The file could not be opened."));
