@@ -95,6 +95,9 @@ private:
     void pressArrow(Dimension dimension, StepDirection direction);
     void releaseArrow();
     void dragCode();
+    // Writes the last drawing as `format` to `path`, or shows why it could not ("saved", "exported").
+    bool writeDrawnCode(const OutputFormat& format, OutputOptions options, const QString& path,
+                        const QString& doneAs);
     void showFieldTexts();
     void setPartEnabled(int part, bool enabled);
     QLineEdit* dimensionField(Dimension dimension) const;

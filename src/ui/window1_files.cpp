@@ -114,20 +114,7 @@ bool Window1::saveAs()
     DrawTheCode();
     const QString path = _prompts.saveFileName(DocumentName(_model));
     if (path.isEmpty()) return false;
-
-    std::string document;
-    try {
-        document = DocumentBytes(*_drawn, LocalTimeNow());
-    } catch (const std::exception& error) {
-        showAlert(QStringLiteral("The code could not be saved: %1").arg(QString::fromUtf8(error.what())));
-        return false;
-    }
-    const SaveResult result = WriteDocumentFile(path, document);
-    if (!result.ok) {
-        showAlert(result.problem);
-        return false;
-    }
-    return true;
+    return writeDrawnCode(*FindFormat("eps"), OutputOptions{}, path, QStringLiteral("saved"));
 }
 
 bool Window1::exportCode()
@@ -140,14 +127,19 @@ bool Window1::exportCode()
     const QString path =
         _prompts.exportFileName(QString::fromStdString(ProposedFileName(_model, type.suffix)), type);
     if (path.isEmpty()) return false;
+    return writeDrawnCode(*choice->format, choice->options, path, QStringLiteral("exported"));
+}
 
-    OutputOptions options = choice->options;
+bool Window1::writeDrawnCode(const OutputFormat& format, OutputOptions options, const QString& path,
+                             const QString& doneAs)
+{
     options.when = LocalTimeNow();
     std::string bytes;
     try {
-        bytes = choice->format->write(*_drawn, options);
+        bytes = format.write(*_drawn, options);
     } catch (const std::exception& error) {
-        showAlert(QStringLiteral("The code could not be exported: %1").arg(QString::fromUtf8(error.what())));
+        showAlert(
+            QStringLiteral("The code could not be %1: %2").arg(doneAs, QString::fromUtf8(error.what())));
         return false;
     }
     const SaveResult result = WriteDocumentFile(path, bytes);
