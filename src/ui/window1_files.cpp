@@ -7,7 +7,6 @@
 #include "documents/document_file.h"
 #include "documents/picture_image.h"
 #include "documents/printing.h"
-#include "eps/ps_standard.h"
 #include "model/assembly.h"
 #include "model/globals.h"
 #include "model/picture.h"
