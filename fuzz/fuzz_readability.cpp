@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Pixel> seen;
     for (const auto& run : runs)
         if (seen.size() < (data[0] & 3u) && run.first != WHITE_PIXEL) seen.push_back(run.first);
-    const double pixelsPerMm = 1 + data[1] / 4.0;
+    const double oneWidthSplit = 1 + data[1] / 4.0;
 
-    const Reading reading = ReadPicture(picture, seen, pixelsPerMm);
+    const Reading reading = ReadPicture(picture, seen, oneWidthSplit);
 
     // Every stretch of seen pixels is one bar.
     int bars = 0;

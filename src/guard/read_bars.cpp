@@ -18,7 +18,7 @@ constexpr double TWO_WIDTHS_RATIO = 1.5;
 
 // Bars all of one width give no reference within the code: a reader then judges them against the widths
 // it is set for, and takes a bar for narrow up to halfway between the widest narrow and the narrowest wide
-// bar of the table of limits (about 1 mm). Readers' guides rule such codes out for that very reason.
+// bar of the table of limits. Readers' guides rule such codes out for that very reason.
 constexpr double ONE_WIDTH_SPLIT_MM = (READER_LIMITS.narrowMm.high + READER_LIMITS.wideMm.low) / 2;
 
 // The most bars whose sum fits 64 bits: sixty-three wide bars make 2^64 - 2.
@@ -32,7 +32,7 @@ bool Sees(SeenColours seen, Pixel colour)
 
 } // namespace
 
-Reading ReadWidths(std::span<const double> widths, double unitsPerMm)
+Reading ReadWidths(std::span<const double> widths, double oneWidthSplit)
 {
     Reading reading;
     if (widths.empty()) return reading;
@@ -42,7 +42,7 @@ Reading ReadWidths(std::span<const double> widths, double unitsPerMm)
     const double split = (*narrowest + *widest) / 2;
     reading.pattern.reserve(widths.size());
     for (double width : widths) {
-        const bool wide = reading.oneWidth ? width / unitsPerMm > ONE_WIDTH_SPLIT_MM : width > split;
+        const bool wide = width > (reading.oneWidth ? oneWidthSplit : split);
         reading.pattern += wide ? 'W' : 'N';
     }
 
@@ -81,7 +81,7 @@ std::vector<ColourRun> ColourRuns(std::span<const Pixel> row)
     return runs;
 }
 
-Reading ReadRuns(std::span<const ColourRun> runs, SeenColours seen, double pixelsPerMm)
+Reading ReadRuns(std::span<const ColourRun> runs, SeenColours seen, double oneWidthSplit)
 {
     std::vector<double> widths;
     std::int64_t end = -1; // the right edge of the last bar seen
@@ -93,17 +93,16 @@ Reading ReadRuns(std::span<const ColourRun> runs, SeenColours seen, double pixel
             widths.push_back(static_cast<double>(run.width));
         end = run.left + run.width;
     }
-    return ReadWidths(widths, pixelsPerMm);
+    return ReadWidths(widths, oneWidthSplit);
 }
 
-Reading ReadPicture(const Picture& picture, SeenColours seen, double pixelsPerMm)
+Reading ReadPicture(const Picture& picture, SeenColours seen, double oneWidthSplit)
 {
     const std::vector<ColourRun> runs = ColourRuns(picture.row());
-    return ReadRuns(runs, seen, pixelsPerMm);
+    return ReadRuns(runs, seen, oneWidthSplit);
 }
 
-Reading ReadGeometry(const CodeModel& model, const BarGeometry& geometry, SeenColours seen,
-                     const Globals& globals)
+Reading ReadGeometry(const CodeModel& model, const BarGeometry& geometry, SeenColours seen)
 {
     std::vector<double> widths;
     double end = 0; // the right edge of the last bar seen
@@ -120,7 +119,7 @@ Reading ReadGeometry(const CodeModel& model, const BarGeometry& geometry, SeenCo
             end = bar.left + bar.width;
         }
     }
-    return ReadWidths(widths, UnitsPerMm(geometry, globals));
+    return ReadWidths(widths, DesignedOneWidthSplit(geometry));
 }
 
 std::string Describe(const Reading& reading)
@@ -129,6 +128,16 @@ std::string Describe(const Reading& reading)
     if (reading.value) text += " = " + std::to_string(*reading.value);
     if (reading.oneWidth) text += " (one width)";
     return text;
+}
+
+double ReaderOneWidthSplit(double unitsPerMm)
+{
+    return ONE_WIDTH_SPLIT_MM * unitsPerMm;
+}
+
+double DesignedOneWidthSplit(const BarGeometry& geometry)
+{
+    return (geometry.narrow + geometry.wide) / 2;
 }
 
 double UnitsPerMm(const BarGeometry& geometry, const Globals& globals)

@@ -28,7 +28,7 @@ struct Reading {
     ReadOutcome outcome = ReadOutcome::NoBars;
     std::string pattern;                // "N" narrow, "W" wide, leftmost bar first
     std::optional<std::uint64_t> value; // the sum of the bars; none for more than 63 bars
-    bool oneWidth = false;              // all bars alike: classed against the widths readers expect
+    bool oneWidth = false;              // all bars alike: classed against a width given from outside
 
     int barCount() const { return static_cast<int>(pattern.size()); }
     friend bool operator==(const Reading&, const Reading&) = default;
@@ -37,9 +37,16 @@ struct Reading {
 // "NWN = 9", "NN = 3 (one width)", for messages of tests and tools.
 std::string Describe(const Reading& reading);
 
-// Classes bar widths, given left to right, and reads them. `unitsPerMm` turns a width into millimetres; it
-// matters only when the bars have one width.
-Reading ReadWidths(std::span<const double> widths, double unitsPerMm);
+// Classes bar widths, given left to right, and reads them. Bars of one width carry no reference within the
+// code: each is wide when wider than `oneWidthSplit`, in the units of the widths.
+Reading ReadWidths(std::span<const double> widths, double oneWidthSplit);
+
+// The split of a reader set for the widths of the limits table: halfway between the widest narrow and the
+// narrowest wide bar it accepts (about 1 mm), in units of which `unitsPerMm` make a millimetre.
+double ReaderOneWidthSplit(double unitsPerMm);
+
+// The split of the code as designed: halfway between its narrow and its wide bar, in its units.
+double DesignedOneWidthSplit(const BarGeometry& geometry);
 
 // A run of pixels of one colour other than white.
 struct ColourRun {
@@ -55,15 +62,14 @@ std::vector<ColourRun> ColourRuns(std::span<const Pixel> row);
 using SeenColours = std::span<const Pixel>;
 
 // Reads the runs a reader seeing `seen` finds; runs that touch are one bar to it.
-Reading ReadRuns(std::span<const ColourRun> runs, SeenColours seen, double pixelsPerMm);
+Reading ReadRuns(std::span<const ColourRun> runs, SeenColours seen, double oneWidthSplit);
 
-// Reads the row of a picture drawn at `pixelsPerMm`.
-Reading ReadPicture(const Picture& picture, SeenColours seen, double pixelsPerMm);
+// Reads the row of a picture, `oneWidthSplit` in its pixels.
+Reading ReadPicture(const Picture& picture, SeenColours seen, double oneWidthSplit);
 
 // Reads the bars of `geometry` as DrawMain paints them in `model`'s colours: what the picture of the same
-// geometry reads, without drawing it.
-Reading ReadGeometry(const CodeModel& model, const BarGeometry& geometry, SeenColours seen,
-                     const Globals& globals);
+// geometry reads, without drawing it, bars of one width split as designed.
+Reading ReadGeometry(const CodeModel& model, const BarGeometry& geometry, SeenColours seen);
 
 // Units of `geometry` (and pixels of its rendering) per millimetre.
 double UnitsPerMm(const BarGeometry& geometry, const Globals& globals);

@@ -45,6 +45,9 @@ std::string PartsNoun(const std::vector<int>& parts)
 
 const std::string MIN_BARS = std::to_string(READER_LIMITS.minBars);
 
+// Up to this many bars, both values of bars of one width fit 64 bits and are named in messages.
+constexpr int MAX_NAMED_BARS = 63;
+
 // How a message names the code an ink reader reads.
 std::string Subject(const ReadabilityReport& report, const InkReading& ink)
 {
@@ -67,6 +70,7 @@ std::vector<InkGroup> InkGroups(const CodeModel& model, const BarGeometry& geome
 {
     std::vector<InkGroup> groups;
     for (const PartRun& run : geometry.parts) {
+        if (run.pattern.empty()) continue; // a part without bars prints nothing a reader could see
         const Rgb colour = model.colours[static_cast<std::size_t>(run.part)];
         const Ink ink = InkOf(colour);
         auto group = std::find_if(groups.begin(), groups.end(),
@@ -117,11 +121,20 @@ void CheckBarCounts(ReadabilityReport& report)
         const bool allNarrow = reading.pattern.find('W') == std::string::npos;
         const bool allWide = reading.pattern.find('N') == std::string::npos;
         if (count >= 2 && (allNarrow || allWide)) {
+            // k bars all narrow carry 2^k - 1 and all wide 2^(k+1) - 2: a reader that cannot class them
+            // may take one for the other.
             std::string value = reading.value ? " (" + std::to_string(*reading.value) + ")" : std::string();
-            report.findings.push_back(
-                {Rule::OneWidth, ink.parts,
-                 subject + " is all " + (allNarrow ? "narrow" : "wide") + " bars" + value +
-                     ": a reader cannot tell narrow from wide, and readers' guides rule such values out."});
+            std::string confusion = "narrow from wide";
+            if (count < MAX_NAMED_BARS) {
+                const std::uint64_t other =
+                    allNarrow ? (std::uint64_t{2} << count) - 2 : (std::uint64_t{1} << count) - 1;
+                confusion = "it from " + std::to_string(other) + ", the same bars all " +
+                            (allNarrow ? "wide" : "narrow");
+            }
+            report.findings.push_back({Rule::OneWidth, ink.parts,
+                                       subject + " is all " + (allNarrow ? "narrow" : "wide") + " bars" +
+                                           value + ": a reader cannot tell " + confusion +
+                                           ", and readers' guides rule such values out."});
         }
         if (count > READER_LIMITS.maxBars)
             report.findings.push_back({Rule::TooManyBars, ink.parts,
@@ -206,12 +219,80 @@ void CheckColours(ReadabilityReport& report, const CodeModel& model, const std::
                      "bars look like the paper to them."});
     }
 
-    for (const InkGroup& group : groups) {
-        if (group.colours.size() < 2) continue;
-        report.findings.push_back({Rule::SameInks, group.reading.parts,
-                                   "Parts " + PartNumbers(group.reading.parts) +
-                                       " look different on screen but print with the same inks: a reader "
-                                       "takes them for one code."});
+    // Parts in one ink join into one code: a reader decodes a number nobody typed.
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        const InkGroup& group = groups[k];
+        const std::vector<int>& inkParts = group.reading.parts;
+        if (inkParts.size() < 2) continue;
+        if (group.colours.size() >= 2) {
+            report.findings.push_back({Rule::SameInks, inkParts,
+                                       "Parts " + PartNumbers(inkParts) +
+                                           " look different on screen but print with the same inks: a reader "
+                                           "takes them for one code."});
+            continue;
+        }
+        const Reading& reading = report.inks[k].reading; // the inks are read in the order of the groups
+        const std::string reads = reading.outcome == ReadOutcome::Reads && reading.value
+                                      ? " (" + std::to_string(*reading.value) + ")"
+                                      : std::string();
+        report.findings.push_back({Rule::SameInks, inkParts,
+                                   "Parts " + PartNumbers(inkParts) +
+                                       " print with the same inks: a reader takes them for one code" + reads +
+                                       ", not for the numbers typed."});
+    }
+}
+
+// Where a reader's bars are parted by more than a space: at a change of ink, a reader of every ink sees the
+// space and the colour-change gap as one; a reader of one ink takes the bars of other inks for paper too.
+void CheckSpacesSeen(ReadabilityReport& report, const CodeModel& model, const BarGeometry& geometry,
+                     const Globals& globals)
+{
+    struct Reader {
+        std::string name;
+        std::vector<int> parts;
+    };
+    std::vector<Reader> readers;
+    if (report.inks.size() > 1) {
+        Reader every{.name = "A reader of every ink", .parts = {}};
+        for (const InkReading& ink : report.inks)
+            for (int part : ink.parts)
+                if (Pixel::FromRgb(model.colours[static_cast<std::size_t>(part)]) != WHITE_PIXEL)
+                    every.parts.push_back(part);
+        readers.push_back(std::move(every));
+    }
+    for (const InkReading& ink : report.inks) {
+        std::string name = "A reader";
+        if (report.inks.size() > 1)
+            name += ink.parts.size() == 1 ? " of part " + PartNumbers(ink.parts) + "'s ink"
+                                          : " of the ink of " + PartsNoun(ink.parts);
+        readers.push_back({std::move(name), ink.parts});
+    }
+
+    const RangeMm range = READER_LIMITS.spaceMm;
+    for (const Reader& reader : readers) {
+        const Bar* previous = nullptr;
+        double widestMm = 0;
+        std::vector<int> between;
+        for (const Bar& bar : geometry.bars) {
+            if (std::ranges::find(reader.parts, bar.part) == reader.parts.end()) continue;
+            if (previous) {
+                // A plain space is measured with the code's dimensions; here only the white it widens to.
+                const double space = bar.left - (previous->left + previous->width);
+                const double spaceMm = LengthMm(space, geometry, globals);
+                const bool widened = LengthMm(space - geometry.gap, geometry, globals) > EPSILON_MM;
+                if (widened && spaceMm > range.high + EPSILON_MM && spaceMm > widestMm) {
+                    widestMm = spaceMm;
+                    between = {previous->part, bar.part};
+                }
+            }
+            previous = &bar;
+        }
+        if (between.empty()) continue;
+        report.findings.push_back({Rule::Space, between,
+                                   reader.name + " sees " + Hundredths(widestMm) + " mm of white between " +
+                                       PartsNoun(between) + ": readers accept spaces of " +
+                                       Hundredths(range.low) + " to " + Hundredths(range.high) +
+                                       " mm, so it may read them as two codes."});
     }
 }
 
@@ -221,10 +302,14 @@ ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& ge
                                    const Picture& picture, const Globals& globals)
 {
     ReadabilityReport report;
-    const double pixelsPerMm = UnitsPerMm(geometry, globals);
+    const double split = DesignedOneWidthSplit(geometry);
     const std::vector<ColourRun> runs = ColourRuns(picture.row());
-    report.whole = ReadRuns(runs, {}, pixelsPerMm);
-    if (geometry.bars.empty()) return report;
+    report.whole = ReadRuns(runs, {}, split);
+    if (geometry.bars.empty()) {
+        report.findings.push_back(
+            {Rule::TooFewBars, {}, "The code has no bars: there is nothing for a reader to decode."});
+        return report;
+    }
 
     const std::vector<InkGroup> groups = InkGroups(model, geometry);
     const std::vector<int> runParts = PartsOfRuns(runs, geometry);
@@ -234,11 +319,12 @@ ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& ge
             if (std::ranges::find(group.reading.parts, runParts[k]) != group.reading.parts.end())
                 own.push_back(runs[k]);
         report.inks.push_back(group.reading);
-        report.inks.back().reading = ReadRuns(own, {}, pixelsPerMm);
+        report.inks.back().reading = ReadRuns(own, {}, split);
     }
 
     CheckBarCounts(report);
     CheckDimensions(report, geometry, globals);
+    CheckSpacesSeen(report, model, geometry, globals);
     CheckColours(report, model, groups);
     std::stable_sort(report.findings.begin(), report.findings.end(),
                      [](const Finding& a, const Finding& b) { return a.rule < b.rule; });
@@ -274,7 +360,7 @@ std::string ReadingText(const Reading& reading)
 
 std::string ReadingLine(const ReadabilityReport& report)
 {
-    if (report.inks.empty()) return {};
+    if (report.inks.empty()) return ReadingText(report.whole);
     if (report.inks.size() == 1) return ReadingText(report.inks.front().reading);
 
     std::string values;

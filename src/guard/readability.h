@@ -18,16 +18,16 @@ class Picture;
 struct Rendering;
 
 enum class Rule {
-    TooFewBars,  // fewer than 3 bars read as one code
+    TooFewBars,  // fewer than 3 bars read as one code, or none at all
     OneWidth,    // all narrow or all wide: 2^k - 1 and 2^(k+1) - 2
     TooManyBars, // more than 16 bars, a value above 131070, read as one code
     QuietZone,   // under 6 mm on either side
     BarHeight,   // under 6 mm
     NarrowBar,   // narrow bars, wide bars and spaces outside the widths readers accept
     WideBar,
-    Space,
+    Space,            // also where a reader of one ink, or of every ink, sees more white between bars
     RedLightContrast, // a colour that a reader lighting the code in red hardly sees
-    SameInks,         // parts that look different on screen but print with the same inks
+    SameInks,         // parts that print with the same inks, and so read as one code
 };
 
 struct Finding {
@@ -64,7 +64,7 @@ ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rend
 ReadabilityReport CheckReadability(const CodeModel& model, const Globals& globals);
 
 // What a reader decodes, in one line: "Reads as 1234", "Cannot be read as one code: 30 bars"; a code in
-// several inks reads as one code per ink. Empty for a code without bars.
+// several inks reads as one code per ink; a code without bars "Cannot be read as one code: no bars".
 std::string ReadingLine(const ReadabilityReport& report);
 
 // One reading in the same words.

@@ -65,7 +65,7 @@ TEST(ReadBarsTest, ClassesWidthsAndReadsFromTheRight)
         ReadOutcome outcome;
         bool oneWidth;
     };
-    // Ten units to the millimetre: one width reads narrow up to about 1 mm, ten units.
+    // Bars of one width read narrow up to ten units.
     const Case cases[] = {
         {{2, 6, 2}, "NWN", 1 + 4 + 4, ReadOutcome::Reads, false},
         {{7, 14}, "NW", 2 + 2, ReadOutcome::Reads, false}, // the closest two widths come, 1:2
@@ -100,18 +100,18 @@ TEST(ReadBarsTest, PictureRunsAreBarsForTheColoursAReaderSees)
 {
     // Black NW, then a red W and a blue N; a red run touching a black one.
     const Picture picture = Row("..KK..KKKKKK..RRRRRR..BB..KKRRRRRR..");
-    const double pixelsPerMm = 10;
+    const double oneWidthSplit = 4;
 
-    const Reading whole = ReadPicture(picture, {}, pixelsPerMm);
+    const Reading whole = ReadPicture(picture, {}, oneWidthSplit);
     EXPECT_EQ(whole.pattern, "NWWNW"); // the touching runs are one wide bar
 
     const Pixel black[] = {K};
-    EXPECT_EQ(ReadPicture(picture, black, pixelsPerMm).pattern, "NWN");
+    EXPECT_EQ(ReadPicture(picture, black, oneWidthSplit).pattern, "NWN");
     const Pixel redAndBlue[] = {R, B};
-    EXPECT_EQ(ReadPicture(picture, redAndBlue, pixelsPerMm).pattern, "WNW");
+    EXPECT_EQ(ReadPicture(picture, redAndBlue, oneWidthSplit).pattern, "WNW");
 
-    EXPECT_EQ(ReadPicture(Row("......"), {}, pixelsPerMm).outcome, ReadOutcome::NoBars);
-    EXPECT_EQ(ReadPicture(Row("KK.KKKKKK"), {}, pixelsPerMm).pattern, "NW"); // bars at both edges
+    EXPECT_EQ(ReadPicture(Row("......"), {}, oneWidthSplit).outcome, ReadOutcome::NoBars);
+    EXPECT_EQ(ReadPicture(Row("KK.KKKKKK"), {}, oneWidthSplit).pattern, "NW"); // bars at both edges
 }
 
 // Every part value drawn alone at the default dimensions reads back as itself, from the picture the screen
@@ -124,10 +124,10 @@ TEST(ReadBarsTest, EveryPartReadsAsItsValue)
     for (int v = 1; v <= PART_MAX && wrong < 5; ++v) {
         model.parts[0] = std::to_string(v);
         const Rendering rendering = DrawMain(model, globals, globals.theIS);
-        const double pixelsPerMm = UnitsPerMm(rendering.geometry, globals);
-        const Reading fromPicture = ReadPicture(*rendering.picture, {}, pixelsPerMm);
-        const Reading fromGeometry = ReadGeometry(model, rendering.geometry, {}, globals);
-        const Reading fromDocument = ReadGeometry(model, LayOutBars(model, globals), {}, globals);
+        const Reading fromPicture =
+            ReadPicture(*rendering.picture, {}, DesignedOneWidthSplit(rendering.geometry));
+        const Reading fromGeometry = ReadGeometry(model, rendering.geometry, {});
+        const Reading fromDocument = ReadGeometry(model, LayOutBars(model, globals), {});
         if (fromPicture.value != std::uint64_t(v) || fromPicture != fromGeometry ||
             fromGeometry != fromDocument) {
             ADD_FAILURE() << v << " reads as " << fromPicture.pattern << " from the picture, "
@@ -165,7 +165,7 @@ TEST(ReadBarsTest, RandomCodesReadAsTheirPartsJoined)
         model.marginText = std::to_string(pick(5, 30));
         const Drawn drawn = Draw(model);
         const BarGeometry& geometry = drawn.rendering.geometry;
-        const double pixelsPerMm = UnitsPerMm(geometry, globals);
+        const double oneWidthSplit = DesignedOneWidthSplit(geometry);
         SCOPED_TRACE(DecimalAssemble(drawn.model) + " at " + drawn.model.magText + "% " +
                      drawn.model.guardBarText + " mic");
 
@@ -183,16 +183,9 @@ TEST(ReadBarsTest, RandomCodesReadAsTheirPartsJoined)
         }
 
         for (const std::vector<Pixel>& seen : readers) {
-            const Reading fromPicture = ReadPicture(*drawn.rendering.picture, seen, pixelsPerMm);
-            const Reading fromGeometry = ReadGeometry(drawn.model, geometry, seen, globals);
-            if (fromPicture.oneWidth) {
-                // Bars all alike carry no reference: a width within a pixel of the reader's split may go
-                // either way, so only their count is sure.
-                ASSERT_TRUE(fromGeometry.oneWidth);
-                ASSERT_EQ(fromPicture.barCount(), fromGeometry.barCount());
-            } else {
-                ASSERT_EQ(fromPicture, fromGeometry);
-            }
+            const Reading fromPicture = ReadPicture(*drawn.rendering.picture, seen, oneWidthSplit);
+            const Reading fromGeometry = ReadGeometry(drawn.model, geometry, seen);
+            ASSERT_EQ(fromPicture, fromGeometry);
 
             // What the encoder made of the parts this reader sees, joined, and their joined value.
             std::string pattern;
@@ -208,12 +201,9 @@ TEST(ReadBarsTest, RandomCodesReadAsTheirPartsJoined)
             const bool oneWidth =
                 pattern.find('N') == std::string::npos || pattern.find('W') == std::string::npos;
             ASSERT_EQ(fromPicture.oneWidth, oneWidth && !pattern.empty());
-            if (oneWidth) {
-                ASSERT_EQ(fromPicture.barCount(), static_cast<int>(pattern.size()));
-                continue;
-            }
+            // Bars all alike are classed as the code was designed, whatever the magnification.
             ASSERT_EQ(fromPicture.pattern, pattern);
-            if (pattern.size() <= 63) ASSERT_EQ(fromPicture.value, value);
+            if (!pattern.empty() && pattern.size() <= 63) ASSERT_EQ(fromPicture.value, value);
         }
     }
 }

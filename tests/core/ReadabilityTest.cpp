@@ -67,15 +67,20 @@ TEST(ReadabilityTest, CodesReadAndBreakTheirRules)
         {"8", {.parts = {"8"}}, "Reads as 8", ""},
         {"1234", {.parts = {"1234"}}, "Reads as 1234", ""},
         {"65534", {.parts = {"65534"}}, "Reads as 65534", "one-width"},
-        {"16 bars in one colour", {.parts = {"1234", "100"}}, "Reads as 79076", ""}, // 1234 * 2^6 + 100
+        // Parts in one ink read as one number that nobody typed.
+        {"16 bars in one colour",
+         {.parts = {"1234", "100"}},
+         "Reads as 79076",
+         "same-inks"}, // 1234 * 2^6 + 100
         {"17 bars in one colour",
          {.parts = {"1234", "200"}},
          "Cannot be read as one code: 17 bars",
-         "too-many-bars"},
+         "too-many-bars same-inks"},
         {"five parts in one colour",
          {.parts = {"100", "200", "300", "400", "500"}},
          "Cannot be read as one code: 37 bars",
-         "too-many-bars"},
+         "too-many-bars same-inks"},
+        {"1234 and 56 in black", {.parts = {"1234", "56"}}, "Reads as 39544", "same-inks"},
         {"red on white", {.parts = {"1234"}, .colours = {RED}}, "Reads as 1234", "red-light-contrast"},
         {"quiet zone 5 mm", {.parts = {"1234"}, .marginText = "5"}, "Reads as 1234", "quiet-zone"},
         {"height 5 mm", {.parts = {"1234"}, .heightText = "5"}, "Reads as 1234", "bar-height"},
@@ -91,11 +96,36 @@ TEST(ReadabilityTest, CodesReadAndBreakTheirRules)
          {.parts = {"1234", "56"}, .colours = {BLACK, BLUE}},
          "Reads as 1234, 56 (one code per ink)",
          ""},
+        // A reader of black takes part 2's bars for paper: 12.5 mm of white between parts 1 and 3.
         {"one ink around another",
          {.parts = {"1234", "56", "1234"}, .colours = {BLACK, BLUE, BLACK}},
          "Cannot be read as one code: 20 bars (parts 1 and 3)",
-         "too-many-bars"},
-        {"no parts", {}, "", ""},
+         "too-many-bars space same-inks"},
+        // At a change of ink a reader of every ink sees the space and the colour-change gap as one: 3 mm at
+        // 200 %, 1.5 mm at 100 %.
+        {"3 and 4 in two inks at 200 %",
+         {.parts = {"3", "4"}, .colours = {BLACK, BLUE}, .magText = "200"},
+         "Reads as 3, 4 (one code per ink)",
+         "too-few-bars too-few-bars one-width narrow-bar wide-bar space"},
+        {"3 and 4 in two inks",
+         {.parts = {"3", "4"}, .colours = {BLACK, BLUE}},
+         "Reads as 3, 4 (one code per ink)",
+         "too-few-bars too-few-bars one-width"},
+        // Nothing to decode fails, whatever the parts that hold no bars.
+        {"no parts", {}, "Cannot be read as one code: no bars", "too-few-bars"},
+        {"0", {.parts = {"0"}}, "Cannot be read as one code: no bars", "too-few-bars"},
+        {"0, 0 and 0", {.parts = {"0", "0", "0"}}, "Cannot be read as one code: no bars", "too-few-bars"},
+        // A part without bars prints nothing: no ink rule and no reading of its own.
+        {"1234 and a red 0", {.parts = {"1234", "0"}, .colours = {BLACK, RED}}, "Reads as 1234", ""},
+        {"1234 and a blue 0", {.parts = {"1234", "0"}, .colours = {BLACK, BLUE}}, "Reads as 1234", ""},
+        // Bars of one width are classed as designed, whatever the magnification: three wide bars are 14 at
+        // 50 %, three narrow ones 7 at 300 %.
+        {"14 at 50 %", {.parts = {"14"}, .magText = "50"}, "Reads as 14", "one-width wide-bar space"},
+        {"7 at 300 %", {.parts = {"7"}, .magText = "300"}, "Reads as 7", "one-width narrow-bar space"},
+        {"3 and 4 in two inks at 250 %",
+         {.parts = {"3", "4"}, .colours = {BLACK, BLUE}, .magText = "250"},
+         "Reads as 3, 4 (one code per ink)",
+         "too-few-bars too-few-bars one-width narrow-bar wide-bar space"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +153,39 @@ TEST(ReadabilityTest, MessagesGiveTheMeasureAndTheLimit)
         << margin;
     EXPECT_NE(margin.find("The colour of part 2 has too little contrast in red light (0.00"),
               std::string::npos);
+
+    // Bars of one width may be taken for the other value of as many bars.
+    EXPECT_NE(
+        Messages(Check({.parts = {"14"}, .magText = "50"}))
+            .find("The code is all wide bars (14): a reader cannot tell it from 7, the same bars all narrow"),
+        std::string::npos);
+    EXPECT_NE(
+        Messages(Check({.parts = {"7"}}))
+            .find("The code is all narrow bars (7): a reader cannot tell it from 14, the same bars all wide"),
+        std::string::npos);
+
+    const std::string sameInk = Messages(Check({.parts = {"1234", "56"}}));
+    EXPECT_NE(
+        sameInk.find("Parts 1 and 2 print with the same inks: a reader takes them for one code (39544), "
+                     "not for the numbers typed."),
+        std::string::npos)
+        << sameInk;
+
+    const std::string colourChange =
+        Messages(Check({.parts = {"3", "4"}, .colours = {BLACK, BLUE}, .magText = "200"}));
+    EXPECT_NE(colourChange.find("A reader of every ink sees 3.00 mm of white between parts 1 and 2: readers "
+                                "accept spaces of 0.89 to 2.54 mm"),
+              std::string::npos)
+        << colourChange;
+    const std::string around =
+        Messages(Check({.parts = {"1234", "56", "1234"}, .colours = {BLACK, BLUE, BLACK}}));
+    EXPECT_NE(
+        around.find("A reader of the ink of parts 1 and 3 sees 12.50 mm of white between parts 1 and 3"),
+        std::string::npos)
+        << around;
+
+    EXPECT_EQ(Messages(Check({.parts = {"0"}})),
+              "The code has no bars: there is nothing for a reader to decode.\n");
 
     const std::string joined =
         Messages(Check({.parts = {"65534", "65534"}, .colours = {GREY_128, GREY_127}}));

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "eps/procedures.h"
 #include "guard/readability.h"
+#include "model/bar_geometry.h"
 #include "model/numbers.h"
 #include "model/pharmacode.h"
 #include "preview/dos_eps.h"
@@ -385,10 +386,12 @@ TEST_F(ReadersTest, ThePrintedCodeReadsAsTheCheckSays)
             printed.fillColumns(static_cast<std::int64_t>(bar.left), static_cast<std::int64_t>(bar.width),
                                 Pixel{static_cast<std::uint16_t>(ink - inks.begin())});
         }
-        const double pixelsPerMm = DPI / 25.4;
+        // Bars of one width are classed as the check classes them, against the code as designed.
+        const double oneWidthSplit =
+            DesignedOneWidthSplit(LayOutBars(saved.model, saved.globals, PIXELS_PER_POINT));
 
         const ReadabilityReport report = CheckReadability(saved.model, saved.globals);
-        EXPECT_EQ(Describe(ReadPicture(printed, {}, pixelsPerMm)), Describe(report.whole));
+        EXPECT_EQ(Describe(ReadPicture(printed, {}, oneWidthSplit)), Describe(report.whole));
         ASSERT_FALSE(report.inks.empty());
         for (const InkReading& reading : report.inks) {
             auto device = [](float percent) { return static_cast<int>(std::lround(percent * 2.55)); };
@@ -398,7 +401,7 @@ TEST_F(ReadersTest, ThePrintedCodeReadsAsTheCheckSays)
                                           [&expected](const Cmyk& i) { return SameInk(i, expected); });
             ASSERT_NE(ink, inks.end());
             const Pixel seen[] = {Pixel{static_cast<std::uint16_t>(ink - inks.begin())}};
-            EXPECT_EQ(Describe(ReadPicture(printed, seen, pixelsPerMm)), Describe(reading.reading));
+            EXPECT_EQ(Describe(ReadPicture(printed, seen, oneWidthSplit)), Describe(reading.reading));
         }
     }
 }
