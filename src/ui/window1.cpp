@@ -174,7 +174,7 @@ void Window1::createControls()
         connect(field, &QLineEdit::textChanged, this, [this, dimension](const QString& text) {
             CodeModel changed = _model;
             DimensionText(changed, dimension) = text.toStdString();
-            setModel(changed);
+            editModel(changed);
         });
         field->installEventFilter(this);
         _dimensionFields[static_cast<std::size_t>(dimension)] = field;
@@ -240,6 +240,12 @@ void Window1::createControls()
 
 void Window1::setModel(const CodeModel& model)
 {
+    editModel(model);
+    showEnabledParts();
+}
+
+void Window1::editModel(const CodeModel& model)
+{
     if (model == _model) return;
     _model = model;
     showFieldTexts();
@@ -251,13 +257,18 @@ void Window1::showFieldTexts()
     for (int part = 0; part < PART_COUNT; ++part) {
         const QString text = QString::fromStdString(_model.parts[part]);
         if (_dataEntry[part]->text() != text) _dataEntry[part]->setText(text);
-        if (part > 0) setPartEnabled(part, PartEnabled(_model, part));
         _swatches[part]->setColour(ToQColor(_model.colours[part]));
     }
     for (Dimension dimension : DIMENSIONS) {
         const QString text = QString::fromStdString(DimensionText(_model, dimension));
         if (dimensionField(dimension)->text() != text) dimensionField(dimension)->setText(text);
     }
+}
+
+void Window1::showEnabledParts()
+{
+    for (int part = 1; part < PART_COUNT; ++part)
+        setPartEnabled(part, PartEnabled(_model, part));
 }
 
 void Window1::setPartEnabled(int part, bool enabled)
@@ -287,7 +298,7 @@ void Window1::editPart(int part, const QString& text)
     }
     CodeModel changed = _model;
     changed.parts[part] = check.text;
-    setModel(changed);
+    editModel(changed);
     if (check.error != EntryError::None) showAlert(QString::fromUtf8(EntryMessage(check.error)));
 }
 
@@ -300,7 +311,7 @@ void Window1::pickColour(int part)
     if (!chosen.isValid()) chosen = current;
     CodeModel changed = _model;
     changed.colours[part] = ToRgb(chosen);
-    setModel(changed);
+    editModel(changed);
     swatch->repaint();
     DrawTheCode();
 }
@@ -310,7 +321,7 @@ void Window1::stepDimension(Dimension dimension, StepDirection direction)
     CodeModel changed = _model;
     DimensionText(changed, dimension) =
         StepDimension(DimensionText(_model, dimension), dimension, _globals, direction);
-    setModel(changed);
+    editModel(changed);
 }
 
 void Window1::clampDimension(Dimension dimension)
@@ -318,7 +329,7 @@ void Window1::clampDimension(Dimension dimension)
     CodeModel changed = _model;
     DimensionText(changed, dimension) =
         ClampDimension(DimensionText(_model, dimension), LimitsOf(_globals, dimension));
-    setModel(changed);
+    editModel(changed);
 }
 
 void Window1::pressArrow(Dimension dimension, StepDirection direction)

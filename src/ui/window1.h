@@ -40,8 +40,9 @@ public:
     ~Window1() override;
 
     const CodeModel& model() const { return _model; }
-    // The one place the model changes: shows `model` in the fields and swatches and emits modelChanged when
-    // it differs from the model held. The code area follows at the next drawing.
+    // Takes `model` whole, as a drawing, a document or a step of undo hands it over: shows it in the fields
+    // and swatches, enables the parts that follow a part holding text, and emits modelChanged when it
+    // differs from the model held. The code area follows at the next drawing.
     void setModel(const CodeModel& model);
 
     // The code as last drawn, none before the first drawing.
@@ -98,7 +99,12 @@ private:
     // Writes the last drawing as `format` to `path`, or shows why it could not ("saved", "exported").
     bool writeDrawnCode(const OutputFormat& format, OutputOptions options, const QString& path,
                         const QString& doneAs);
+    // A change made in the window (typing, a spinner arrow, a clamp, a colour), the one place the model
+    // changes: shows it in the fields and swatches and emits modelChanged when it differs from the model
+    // held. Which parts are enabled stays as it is until the code is drawn.
+    void editModel(const CodeModel& model);
     void showFieldTexts();
+    void showEnabledParts();
     void setPartEnabled(int part, bool enabled);
     QLineEdit* dimensionField(Dimension dimension) const;
 

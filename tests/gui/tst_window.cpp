@@ -22,6 +22,13 @@
 using namespace quillmark;
 using namespace quillmark::uitest;
 
+namespace {
+
+const QString DISABLED_PART_HELP =
+    QStringLiteral("To enable this part, enter some data in the previous part and click 'Draw\".");
+
+} // namespace
+
 class TestWindow : public QObject {
     Q_OBJECT
 
@@ -51,6 +58,8 @@ private slots:
     void returnDrawsAndEnablesTheNextPart();
     void returnInADimensionFieldDraws();
     void emptyPartOneClearsTheOthersOnDraw();
+    void typingLeavesTheNextPartDisabledUntilDraw_data();
+    void typingLeavesTheNextPartDisabledUntilDraw();
     void typingDoesNotRedraw();
     void drawClampsAnOversizedMagnification();
 
@@ -184,10 +193,8 @@ void TestWindow::tabVisitsTheEnabledFieldsInOrder()
 
 void TestWindow::helpTextsAreToolTips()
 {
-    const QString disabledHelp =
-        QStringLiteral("To enable this part, enter some data in the previous part and click 'Draw\".");
     QCOMPARE(_f->part(1)->toolTip(), QStringLiteral("Data entry, part 1."));
-    QCOMPARE(_f->part(2)->toolTip(), disabledHelp);
+    QCOMPARE(_f->part(2)->toolTip(), DISABLED_PART_HELP);
     QCOMPARE(
         _f->field("GuardBarText")->toolTip(),
         QStringLiteral("'BWA' means Bar Width Adjustment.  Use it to make small changes to the thickness "
@@ -200,7 +207,7 @@ void TestWindow::helpTextsAreToolTips()
 
     _f->typeAndDraw(1, QStringLiteral("7"));
     QCOMPARE(_f->part(2)->toolTip(), QStringLiteral("Data entry, part 2."));
-    QCOMPARE(_f->part(3)->toolTip(), disabledHelp);
+    QCOMPARE(_f->part(3)->toolTip(), DISABLED_PART_HELP);
 }
 
 void TestWindow::disabledPartsLookDisabled()
@@ -483,6 +490,8 @@ void TestWindow::emptyPartOneClearsTheOthersOnDraw()
     QCOMPARE(first->text(), QString());
     // Until the next drawing the other parts stay as they were.
     QCOMPARE(_f->part(3)->text(), QStringLiteral("5"));
+    for (int k = 2; k <= 4; ++k)
+        QVERIFY2(_f->part(k)->isEnabled(), qPrintable(_f->part(k)->objectName()));
 
     QTest::keyClick(first, Qt::Key_Return);
     for (int k = 2; k <= PART_COUNT; ++k) {
@@ -491,6 +500,52 @@ void TestWindow::emptyPartOneClearsTheOthersOnDraw()
         QVERIFY(_f->window->model().parts[k - 1].empty());
     }
     QVERIFY(first->isEnabled());
+}
+
+void TestWindow::typingLeavesTheNextPartDisabledUntilDraw_data()
+{
+    // After typing into part 2, what else is done before drawing.
+    QTest::addColumn<QString>("field"); // a dimension field typed into next, if any
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("leave"); // Tab out of the last field typed into
+    QTest::newRow("part typed") << ""
+                                << "" << false;
+    QTest::newRow("part left") << ""
+                               << "" << true;
+    QTest::newRow("magnification typed") << "MagText"
+                                         << "5" << false;
+    QTest::newRow("overlong magnification clamped as it is left") << "MagText"
+                                                                  << "999" << true;
+}
+
+void TestWindow::typingLeavesTheNextPartDisabledUntilDraw()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, leave);
+
+    _f->typeAndDraw(1, QStringLiteral("12"));
+    QLineEdit* second = _f->part(2);
+    QVERIFY(second->isEnabled());
+    second->setFocus();
+    QTest::keyClicks(second, QStringLiteral("56"));
+    QCOMPARE(_f->window->model().parts[1], std::string("56"));
+    if (!field.isEmpty()) {
+        _f->field(field)->setFocus();
+        _f->field(field)->selectAll();
+        QTest::keyClicks(_f->field(field), typed);
+    }
+    if (leave) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    for (int k = 3; k <= PART_COUNT; ++k) {
+        QVERIFY2(!_f->part(k)->isEnabled(), qPrintable(_f->part(k)->objectName()));
+        QCOMPARE(_f->part(k)->toolTip(), DISABLED_PART_HELP);
+    }
+
+    QTest::mouseClick(_f->child("DrawButton"), Qt::LeftButton);
+    QVERIFY(_f->part(3)->isEnabled());
+    QCOMPARE(_f->part(3)->toolTip(), QStringLiteral("Data entry, part 3."));
+    QVERIFY(!_f->part(4)->isEnabled());
 }
 
 void TestWindow::typingDoesNotRedraw()
