@@ -2,7 +2,9 @@
 
 #include "guard/readability.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -46,6 +48,12 @@ ReadabilityLine::ReadabilityLine(QWidget* parent) : QWidget(parent)
     _reading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+ReadabilityLine::~ReadabilityLine()
+{
+    // The list goes first, and with it its reactions to the focus, while the line is still whole.
+    delete _list;
+}
+
 void ReadabilityLine::showReport(const ReadabilityReport& report)
 {
     _text = QString::fromStdString(ReadingLine(report));
@@ -70,18 +78,21 @@ void ReadabilityLine::showReport(const ReadabilityReport& report)
     if (!_messages.isEmpty() && _sign->icon().isNull())
         _sign->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this));
     _sign->setVisible(!_messages.isEmpty());
-    if (_list) _list->close();
+    closeMessages();
 }
 
 void ReadabilityLine::showMessages()
 {
     if (_messages.isEmpty()) return;
-    if (_list) _list->close();
-    auto* list = new QFrame(this, Qt::Popup);
+    closeMessages();
+    // A tool-tip window rather than a popup: a popup grabs the mouse, and the click that closes it would be
+    // lost to the control under the pointer. This window takes no click nor focus from the main window; the
+    // application's events, watched while it is open, close it.
+    auto* list = new QFrame(this, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
     list->setObjectName(QStringLiteral("ReadabilityMessages"));
     list->setAttribute(Qt::WA_DeleteOnClose);
+    list->setAttribute(Qt::WA_ShowWithoutActivating);
     list->setFrameShape(QFrame::Box);
-    list->setFocusPolicy(Qt::StrongFocus);
     list->setAccessibleName(QStringLiteral("Readability warnings"));
     list->setAccessibleDescription(Bulleted(_messages));
     _list = list;
@@ -91,7 +102,7 @@ void ReadabilityLine::showMessages()
     auto* text = new QLabel(Bulleted(_messages), list);
     text->setObjectName(QStringLiteral("ReadabilityMessagesText"));
     text->setWordWrap(true);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // As wide as the line, over which it opens.
     text->setFixedWidth(qMax(width(), MIN_LIST_WIDTH_PX) - 2 * (LIST_MARGIN_PX + list->frameWidth()));
     layout->addWidget(text);
@@ -107,7 +118,45 @@ void ReadabilityLine::showMessages()
     }
     _list->move(topLeft);
     _list->show();
-    _list->setFocus();
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, list, [this] { closeMessages(); });
+}
+
+void ReadabilityLine::closeMessages()
+{
+    qApp->removeEventFilter(this);
+    if (_list) _list->close();
+}
+
+bool ReadabilityLine::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!_list || !_list->isVisible()) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A press reaches the window before the widget under the pointer: the widget tells where it lands.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget == _list || _list->isAncestorOf(widget)) break; // selecting text in the list
+        closeMessages();
+        // The press goes on, but not to the sign, whose click would open the list again.
+        return widget == _sign;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            closeMessages();
+            return true;
+        }
+        break;
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched == window()) closeMessages();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReadabilityLine::resizeEvent(QResizeEvent* event)

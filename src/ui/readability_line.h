@@ -9,7 +9,9 @@ class QToolButton;
 
 // The line below the code area: what a one-track reader decodes from the code as drawn, and a warning
 // sign when the code breaks a readability rule. The sign's tool tip holds the messages; clicking it, or
-// pressing Space on it, lists them in a small window over the code. It only informs: nothing waits on it.
+// pressing Space on it, lists them in a small window over the code. It only informs: nothing waits on it, and
+// the list, like a tool tip, grabs neither the mouse nor the focus, so that the click that closes it still
+// reaches what it was aimed at.
 namespace quillmark {
 
 struct ReadabilityReport;
@@ -19,6 +21,7 @@ class ReadabilityLine : public QWidget {
 
 public:
     explicit ReadabilityLine(QWidget* parent = nullptr);
+    ~ReadabilityLine() override;
 
     // Shows what the check of the last drawing found.
     void showReport(const ReadabilityReport& report);
@@ -29,10 +32,14 @@ public:
     QWidget* messageList() const { return _list; } // the open list of messages, if any
 
 public slots:
+    // Opens the list of messages; a click elsewhere, Escape, a change of focus, or the window losing its
+    // activation, moving or resizing closes it. A click on the sign closes an open list.
     void showMessages();
+    void closeMessages();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showText();

@@ -6,6 +6,7 @@
 
 #include "ui/readability_line.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -16,6 +17,20 @@
 
 using namespace quillmark;
 using namespace quillmark::uitest;
+
+namespace {
+
+// A press and a release at the middle of `target`, delivered to its window as the platform delivers them, so
+// that an open popup, if any, sees them first.
+void ClickThroughTheWindow(QWidget* target)
+{
+    QWindow* window = target->window()->windowHandle();
+    const QPoint at = target->mapTo(target->window(), target->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+}
+
+} // namespace
 
 class TestReadability : public QObject {
     Q_OBJECT
@@ -30,6 +45,11 @@ private slots:
     void eachDrawingShowsWhatAReaderDecodes();
     void clickingTheSignListsTheMessages();
     void theKeyboardReachesTheSignAndItsList();
+    void aClickBesideTheListClosesItAndActs_data();
+    void aClickBesideTheListClosesItAndActs();
+    void theSignClosesTheListAndTheListKeepsItsClicks();
+    void theListClosesWhenTheFocusLeaves_data();
+    void theListClosesWhenTheFocusLeaves();
     void warningsBlockNeitherDrawNorSaveNorPrint();
 
 private:
@@ -159,6 +179,88 @@ void TestReadability::theKeyboardReachesTheSignAndItsList()
     QTest::keyClick(sign(), Qt::Key_Space);
     QTRY_VERIFY(line()->messageList() && line()->messageList()->isVisible());
     QCOMPARE(line()->messageList()->accessibleName(), QStringLiteral("Readability warnings"));
+}
+
+void TestReadability::aClickBesideTheListClosesItAndActs_data()
+{
+    // Clicked while the list is open, each control does what its click does.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("magnification"); // after the click
+    QTest::addColumn<int>("drawings");
+    QTest::newRow("spinner arrow") << "MagRaise"
+                                   << "105" << 1;
+    QTest::newRow("Draw") << "DrawButton"
+                          << "100" << 1;
+    QTest::newRow("field") << "MagText"
+                           << "100" << 0;
+}
+
+void TestReadability::aClickBesideTheListClosesItAndActs()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, magnification);
+    QFETCH(int, drawings);
+
+    _f->typeAndDraw(1, QStringLiteral("7"));
+    QCOMPARE(_f->window->model().magText, std::string("100"));
+    ClickThroughTheWindow(sign());
+    QTRY_VERIFY(line()->messageList() && line()->messageList()->isVisible());
+
+    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QWidget* control = _f->child(target);
+    ClickThroughTheWindow(control);
+    QTRY_VERIFY(!line()->messageList());
+    QCOMPARE(QString::fromStdString(_f->window->model().magText), magnification);
+    QCOMPARE(drawn.count(), drawings);
+    if (control->focusPolicy() & Qt::ClickFocus) QCOMPARE(QApplication::focusWidget(), control);
+}
+
+void TestReadability::theSignClosesTheListAndTheListKeepsItsClicks()
+{
+    _f->typeAndDraw(1, QStringLiteral("7"));
+    ClickThroughTheWindow(sign());
+    QTRY_VERIFY(line()->messageList() && line()->messageList()->isVisible());
+    QWidget* list = line()->messageList();
+
+    // A click on the list, to select its text, leaves it open; one on the sign closes it for good.
+    ClickThroughTheWindow(list->findChild<QLabel*>(QStringLiteral("ReadabilityMessagesText")));
+    QTest::qWait(50);
+    QCOMPARE(line()->messageList(), list);
+    QVERIFY(list->isVisible());
+    ClickThroughTheWindow(sign());
+    QTRY_VERIFY(!line()->messageList());
+    QTest::qWait(50);
+    QVERIFY(!line()->messageList());
+}
+
+void TestReadability::theListClosesWhenTheFocusLeaves_data()
+{
+    QTest::addColumn<bool>("otherWindow"); // or Tab to the next control
+    QTest::newRow("Tab") << false;
+    QTest::newRow("another window") << true;
+}
+
+void TestReadability::theListClosesWhenTheFocusLeaves()
+{
+    QFETCH(bool, otherWindow);
+
+    _f->typeAndDraw(1, QStringLiteral("7"));
+    sign()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), sign());
+    QTest::keyClick(sign(), Qt::Key_Space);
+    QTRY_VERIFY(line()->messageList() && line()->messageList()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), sign()); // the list leaves the focus where it was
+
+    QWidget other;
+    if (otherWindow) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else {
+        QTest::keyClick(sign(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != sign());
+    }
+    QTRY_VERIFY(!line()->messageList());
 }
 
 void TestReadability::warningsBlockNeitherDrawNorSaveNorPrint()
