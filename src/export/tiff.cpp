@@ -6,20 +6,40 @@
 #include "model/code_model.h"
 #include "model/ink.h"
 #include "model/version.h"
+#include "preview/endian.h"
 
-#include <tiffio.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
+// The file, little-endian ("II") throughout, one image file directory (IFD) of 17 entries:
+//
+//   offset        size          field
+//   0             2             byte order "II" (TIFF 6.0, section 2)
+//   2             2             42
+//   4             4             offset of the IFD: 8
+//   8             2             number of entries: 17
+//   10            17 x 12       the entries, tags ascending: tag (u16), field type (u16), count (u32), and
+//                               the value, left-justified, when it fits in four bytes, else its offset (u32)
+//   214           4             offset of the next IFD: 0, there is none
+//   218           8             BitsPerSample: 8, 8, 8, 8 (SHORT each)
+//   226           8             XResolution, then YResolution at 234: pixels per inch (RATIONAL: two u32)
+//   242           n + 1 [+ 1]   DocumentName: the proposed file name, NUL-terminated, padded to an even size
+//   ...           m + 1 [+ 1]   Software: "Quillmark " and the version, the same
+//   ...           4 x height    StripOffsets: where each row's strip starts (LONG each)
+//   ...           s x height    StripByteCounts: the compressed row's size, s = 2 (SHORT) when it fits in 16
+//                               bits, else 4 (LONG)
+//   STRIPS        z x height    the strips, each the same compressed row of z bytes
+//
+// An array of one value (a code one pixel high) stands in its entry instead. Every offset is a u32, so the
+// whole file stays under 4 GiB.
 namespace quillmark {
 
 namespace {
@@ -56,139 +76,217 @@ std::vector<std::uint8_t> PredictedRow(const PixelLayout& layout, const CodeMode
     return row;
 }
 
-// The row as a zlib stream, which is what a TIFF strip of Adobe Deflate compression holds.
-std::vector<std::uint8_t> Deflated(const std::vector<std::uint8_t>& row)
+// The row as a zlib stream, which is what a strip of Adobe Deflate compression holds (TIFF Technical Note
+// 2: Deflate, compression 8, is zlib's format).
+std::string Deflated(const std::vector<std::uint8_t>& row)
 {
     uLongf size = compressBound(static_cast<uLong>(row.size()));
-    std::vector<std::uint8_t> out(size);
-    if (compress2(out.data(), &size, row.data(), static_cast<uLong>(row.size()), Z_BEST_COMPRESSION) != Z_OK)
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, row.data(), static_cast<uLong>(row.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
         throw std::runtime_error("a row of the TIFF image could not be compressed");
     out.resize(size);
     return out;
 }
 
-// The file libtiff writes, held in memory. libtiff seeks back to patch offsets, so writes can land
-// anywhere up to the end.
-struct MemoryFile {
-    std::string bytes;
-    std::uint64_t position = 0;
-    std::string error;
-};
+// Field types (TIFF 6.0, section 2) and their sizes.
+enum class FieldType : std::uint16_t { Ascii = 2, Short = 3, Long = 4, Rational = 5 };
 
-tmsize_t ReadNothing(thandle_t, void*, tmsize_t)
+std::uint32_t SizeOfType(FieldType type)
 {
-    return 0;
-}
-
-tmsize_t WriteAt(thandle_t handle, void* data, tmsize_t size)
-{
-    auto* file = static_cast<MemoryFile*>(handle);
-    if (size < 0) return -1;
-    try {
-        const std::uint64_t end = file->position + static_cast<std::uint64_t>(size);
-        if (end > file->bytes.size()) file->bytes.resize(end);
-        std::memcpy(file->bytes.data() + file->position, data, static_cast<std::size_t>(size));
-        file->position = end;
-    } catch (const std::exception&) {
-        return -1;
+    switch (type) {
+    case FieldType::Ascii:
+        return 1;
+    case FieldType::Short:
+        return 2;
+    case FieldType::Long:
+        return 4;
+    case FieldType::Rational:
+        return 8;
     }
-    return size;
-}
-
-toff_t SeekTo(thandle_t handle, toff_t offset, int whence)
-{
-    auto* file = static_cast<MemoryFile*>(handle);
-    if (whence == SEEK_CUR)
-        offset += file->position;
-    else if (whence == SEEK_END)
-        offset += file->bytes.size();
-    file->position = offset;
-    return offset;
-}
-
-int CloseNothing(thandle_t)
-{
     return 0;
 }
 
-toff_t SizeOf(thandle_t handle)
-{
-    return static_cast<MemoryFile*>(handle)->bytes.size();
-}
-
-int MapNothing(thandle_t, void**, toff_t*)
-{
-    return 0;
-}
-
-void UnmapNothing(thandle_t, void*, toff_t) {}
-
-int KeepError(TIFF*, void* data, const char* module, const char* format, va_list arguments)
-{
-    char message[512];
-    std::vsnprintf(message, sizeof message, format, arguments);
-    auto* file = static_cast<MemoryFile*>(data);
-    if (file->error.empty()) file->error = std::string(module ? module : "libtiff") + ": " + message;
-    return 1;
-}
-
-int IgnoreWarning(TIFF*, void*, const char*, const char*, va_list)
-{
-    return 1;
-}
-
-struct CloseTiff {
-    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+enum class Tag : std::uint16_t {
+    ImageWidth = 256,
+    ImageLength = 257,
+    BitsPerSample = 258,
+    Compression = 259,
+    PhotometricInterpretation = 262,
+    DocumentName = 269,
+    StripOffsets = 273,
+    SamplesPerPixel = 277,
+    RowsPerStrip = 278,
+    StripByteCounts = 279,
+    XResolution = 282,
+    YResolution = 283,
+    PlanarConfiguration = 284,
+    ResolutionUnit = 296,
+    Software = 305,
+    Predictor = 317,
+    InkSet = 332,
 };
 
-struct FreeOptions {
-    void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
+constexpr std::uint16_t ENTRY_COUNT = 17;
+constexpr std::uint32_t ENTRY_SIZE = 12;
+constexpr std::uint32_t DIRECTORY_OFFSET = 8;
+constexpr std::uint32_t NEXT_DIRECTORY_OFFSET = DIRECTORY_OFFSET + 2 + ENTRY_COUNT * ENTRY_SIZE;
+constexpr std::uint32_t VALUES_OFFSET = NEXT_DIRECTORY_OFFSET + 4;
+static_assert(NEXT_DIRECTORY_OFFSET == 214 && VALUES_OFFSET == 218);
+
+constexpr std::uint16_t DEFLATE = 8;    // Adobe Deflate (TIFF Technical Note 2)
+constexpr std::uint16_t SEPARATED = 5;  // inks (TIFF 6.0, section 16)
+constexpr std::uint16_t CHUNKY = 1;     // the four samples of a pixel side by side
+constexpr std::uint16_t INCH = 2;       // the resolutions' unit
+constexpr std::uint16_t HORIZONTAL = 2; // the horizontal differencing predictor (section 14)
+constexpr std::uint16_t CMYK_INKS = 1;  // InkSet: cyan, magenta, yellow, black in that order (section 16)
+
+// One entry of the IFD, with its value's bytes, little-endian, as many as count times the type's size.
+struct Entry {
+    Tag tag;
+    FieldType type;
+    std::uint32_t count;
+    std::string value;
 };
+
+std::string EncodeShorts(std::initializer_list<std::uint16_t> values)
+{
+    std::string out;
+    for (std::uint16_t v : values)
+        AppendU16LE(out, v);
+    return out;
+}
+
+std::string EncodeLongs(std::initializer_list<std::uint32_t> values)
+{
+    std::string out;
+    for (std::uint32_t v : values)
+        AppendU32LE(out, v);
+    return out;
+}
+
+// A whole number as SHORT where it fits, else LONG, as ImageWidth, ImageLength and RowsPerStrip may be.
+Entry MakeNumberEntry(Tag tag, std::uint32_t value)
+{
+    if (value <= std::numeric_limits<std::uint16_t>::max())
+        return {tag, FieldType::Short, 1, EncodeShorts({static_cast<std::uint16_t>(value)})};
+    return {tag, FieldType::Long, 1, EncodeLongs({value})};
+}
+
+// The resolution as a RATIONAL to a thousandth of a pixel per inch, in lowest terms: 300 dpi is 300/1.
+Entry MakeResolutionEntry(Tag tag, double dpi)
+{
+    std::uint32_t numerator = static_cast<std::uint32_t>(std::llround(dpi * 1000));
+    std::uint32_t denominator = 1000;
+    const std::uint32_t common = std::gcd(numerator, denominator);
+    numerator /= common;
+    denominator /= common;
+    return {tag, FieldType::Rational, 1, EncodeLongs({numerator, denominator})};
+}
+
+Entry MakeTextEntry(Tag tag, const std::string& text)
+{
+    return {tag, FieldType::Ascii, static_cast<std::uint32_t>(text.size() + 1), text + '\0'};
+}
+
+// Values longer than the value field start at a word boundary (TIFF 6.0, section 2).
+std::uint64_t PadToWord(std::uint64_t size)
+{
+    return size + (size & 1);
+}
+
+bool FitsInEntry(const Entry& entry)
+{
+    return entry.value.size() <= 4;
+}
 
 } // namespace
 
 std::string TiffBytes(const CodeModel& model, const BarGeometry& geometry, double dpi)
 {
     const PixelLayout layout = LayOutPixels(geometry, dpi);
-    const std::vector<std::uint8_t> strip = Deflated(PredictedRow(layout, model));
-    const std::string title = ProposedFileName(model, TIFF_FILE.suffix);
-    const std::string software = "Quillmark " + std::string(SetVersion());
+    const std::string strip = Deflated(PredictedRow(layout, model));
+    const auto width = static_cast<std::uint32_t>(layout.width);
+    const auto height = static_cast<std::uint32_t>(layout.height);
+    const bool shortCounts = strip.size() <= std::numeric_limits<std::uint16_t>::max();
 
-    MemoryFile file;
-    const std::unique_ptr<TIFFOpenOptions, FreeOptions> options(TIFFOpenOptionsAlloc());
-    if (!options) throw std::runtime_error("the TIFF library could not start");
-    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), &KeepError, &file);
-    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), &IgnoreWarning, nullptr);
-    {
-        const std::unique_ptr<TIFF, CloseTiff> tiff(
-            TIFFClientOpenExt(title.c_str(), "w", &file, &ReadNothing, &WriteAt, &SeekTo, &CloseNothing,
-                              &SizeOf, &MapNothing, &UnmapNothing, options.get()));
-        if (!tiff) throw std::runtime_error("the TIFF image could not be started: " + file.error);
-        TIFF* t = tiff.get();
-        const bool tagged =
-            TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(layout.width)) &&
-            TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(layout.height)) &&
-            TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 4) &&
-            TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_SEPARATED) &&
-            TIFFSetField(t, TIFFTAG_INKSET, INKSET_CMYK) &&
-            TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
-            TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE) &&
-            TIFFSetField(t, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL) &&
-            TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 1) && TIFFSetField(t, TIFFTAG_XRESOLUTION, dpi) &&
-            TIFFSetField(t, TIFFTAG_YRESOLUTION, dpi) &&
-            TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) &&
-            TIFFSetField(t, TIFFTAG_DOCUMENTNAME, title.c_str()) &&
-            TIFFSetField(t, TIFFTAG_SOFTWARE, software.c_str());
-        if (!tagged) throw std::runtime_error("the TIFF image could not be described: " + file.error);
-        for (std::uint32_t y = 0; y < static_cast<std::uint32_t>(layout.height); ++y)
-            if (TIFFWriteRawStrip(t, y, const_cast<std::uint8_t*>(strip.data()),
-                                  static_cast<tmsize_t>(strip.size())) < 0)
-                throw std::runtime_error("the TIFF image could not be written: " + file.error);
-        if (!TIFFWriteDirectory(t))
-            throw std::runtime_error("the TIFF image could not be finished: " + file.error);
+    // The strip tables are filled once the place of the strips is known.
+    std::array<Entry, ENTRY_COUNT> entries{{
+        MakeNumberEntry(Tag::ImageWidth, width),
+        MakeNumberEntry(Tag::ImageLength, height),
+        {Tag::BitsPerSample, FieldType::Short, SAMPLES, EncodeShorts({8, 8, 8, 8})},
+        {Tag::Compression, FieldType::Short, 1, EncodeShorts({DEFLATE})},
+        {Tag::PhotometricInterpretation, FieldType::Short, 1, EncodeShorts({SEPARATED})},
+        MakeTextEntry(Tag::DocumentName, ProposedFileName(model, TIFF_FILE.suffix)),
+        {Tag::StripOffsets, FieldType::Long, height, {}},
+        {Tag::SamplesPerPixel, FieldType::Short, 1, EncodeShorts({SAMPLES})},
+        MakeNumberEntry(Tag::RowsPerStrip, 1),
+        {Tag::StripByteCounts, shortCounts ? FieldType::Short : FieldType::Long, height, {}},
+        MakeResolutionEntry(Tag::XResolution, dpi),
+        MakeResolutionEntry(Tag::YResolution, dpi),
+        {Tag::PlanarConfiguration, FieldType::Short, 1, EncodeShorts({CHUNKY})},
+        {Tag::ResolutionUnit, FieldType::Short, 1, EncodeShorts({INCH})},
+        MakeTextEntry(Tag::Software, "Quillmark " + std::string(SetVersion())),
+        {Tag::Predictor, FieldType::Short, 1, EncodeShorts({HORIZONTAL})},
+        {Tag::InkSet, FieldType::Short, 1, EncodeShorts({CMYK_INKS})},
+    }};
+    auto find = [&entries](Tag tag) -> Entry& { return *std::ranges::find(entries, tag, &Entry::tag); };
+    Entry& offsets = find(Tag::StripOffsets);
+    Entry& byteCounts = find(Tag::StripByteCounts);
+
+    // Where the strips start: after every value that does not fit in its entry.
+    std::uint64_t stripsOffset = VALUES_OFFSET;
+    for (const Entry& entry : entries) {
+        const std::uint64_t size = std::uint64_t{entry.count} * SizeOfType(entry.type);
+        if (size > 4) stripsOffset += PadToWord(size);
     }
-    if (!file.error.empty()) throw std::runtime_error("the TIFF image could not be written: " + file.error);
-    return std::move(file.bytes);
+    const std::uint64_t fileSize = stripsOffset + std::uint64_t{height} * strip.size();
+    if (fileSize > std::numeric_limits<std::uint32_t>::max())
+        throw std::runtime_error("the TIFF image would be larger than the 4 GiB a TIFF file can address");
+
+    offsets.value.reserve(std::size_t{4} * height);
+    byteCounts.value.reserve(std::size_t{SizeOfType(byteCounts.type)} * height);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        AppendU32LE(offsets.value,
+                    static_cast<std::uint32_t>(stripsOffset + std::uint64_t{y} * strip.size()));
+        if (shortCounts)
+            AppendU16LE(byteCounts.value, static_cast<std::uint16_t>(strip.size()));
+        else
+            AppendU32LE(byteCounts.value, static_cast<std::uint32_t>(strip.size()));
+    }
+
+    std::string out;
+    out.reserve(static_cast<std::size_t>(fileSize));
+    out += "II";
+    AppendU16LE(out, 42);
+    AppendU32LE(out, DIRECTORY_OFFSET);
+
+    AppendU16LE(out, ENTRY_COUNT);
+    auto valueOffset = static_cast<std::uint32_t>(VALUES_OFFSET);
+    for (const Entry& entry : entries) {
+        AppendU16LE(out, static_cast<std::uint16_t>(entry.tag));
+        AppendU16LE(out, static_cast<std::uint16_t>(entry.type));
+        AppendU32LE(out, entry.count);
+        if (FitsInEntry(entry)) {
+            out += entry.value;
+            out.append(4 - entry.value.size(), '\0');
+        } else {
+            AppendU32LE(out, valueOffset);
+            valueOffset += static_cast<std::uint32_t>(PadToWord(entry.value.size()));
+        }
+    }
+    AppendU32LE(out, 0); // no next IFD
+
+    for (const Entry& entry : entries) {
+        if (FitsInEntry(entry)) continue;
+        out += entry.value;
+        if (entry.value.size() & 1) out += '\0';
+    }
+    if (out.size() != stripsOffset) throw std::logic_error("the TIFF image's values are out of place");
+
+    for (std::uint32_t y = 0; y < height; ++y)
+        out += strip;
+    return out;
 }
 
 } // namespace quillmark

@@ -10,7 +10,8 @@
 // (Photometric Separated, InkSet CMYK), each the ink of the part as the document's PostScript program
 // prints it (a percentage p is round(p * 2.55)); XResolution and YResolution in pixels per inch. One row
 // per strip, each compressed losslessly by Deflate after the horizontal predictor. Every row is the same
-// row, so the one compressed row is written as every strip.
+// row, so the one compressed row is written as every strip. The file is written here, byte by byte, with
+// zlib for the compression alone; tiff.cpp sets out its layout.
 namespace quillmark {
 
 struct BarGeometry;
@@ -18,9 +19,9 @@ struct CodeModel;
 
 inline constexpr FileType TIFF_FILE{"TIFF images", "tif"};
 
-// The TIFF of `model` laid out as `geometry` (in points) at `dpi`, its bars placed by LayOutPixels; memory
-// stays at a few rows whatever the size. Throws std::invalid_argument where LayOutPixels does, and
-// std::runtime_error when the TIFF or compression library fails.
+// The TIFF of `model` laid out as `geometry` (in points) at `dpi`, its bars placed by LayOutPixels; besides
+// the file, memory stays at a few rows whatever the size. Throws std::invalid_argument where LayOutPixels
+// does, and std::runtime_error when compression fails or the file would pass the 4 GiB a TIFF addresses.
 std::string TiffBytes(const CodeModel& model, const BarGeometry& geometry, double dpi);
 
 } // namespace quillmark

@@ -19,6 +19,12 @@ inline void AppendU32BE(std::string& out, std::uint32_t v)
     AppendU16BE(out, static_cast<std::uint16_t>(v & 0xFFFF));
 }
 
+inline void AppendU16LE(std::string& out, std::uint16_t v)
+{
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>(v >> 8);
+}
+
 inline void AppendU32LE(std::string& out, std::uint32_t v)
 {
     for (int shift = 0; shift < 32; shift += 8)
