@@ -56,16 +56,28 @@ ReadabilityLine::~ReadabilityLine()
 
 void ReadabilityLine::showReport(const ReadabilityReport& report)
 {
-    _text = QString::fromStdString(ReadingLine(report));
-    _messages.clear();
+    const QString text = QString::fromStdString(ReadingLine(report));
+    QStringList messages;
     for (const Finding& finding : report.findings)
-        _messages << QString::fromStdString(finding.message);
+        messages << QString::fromStdString(finding.message);
 
     // A code in several inks reads as one code per ink; what a reader of every ink makes of it is told too.
-    QString detail = _text;
+    QString detail = text;
     if (report.inks.size() > 1)
         detail += QStringLiteral("\nA reader that sees every ink: ") +
                   QString::fromStdString(ReadingText(report.whole)) + QLatin1Char('.');
+    show(text, detail, messages);
+}
+
+void ReadabilityLine::clear()
+{
+    show({}, {}, {});
+}
+
+void ReadabilityLine::show(const QString& text, const QString& detail, const QStringList& messages)
+{
+    _text = text;
+    _messages = messages;
     _reading->setToolTip(detail);
     _reading->setAccessibleName(_text);
     _reading->setAccessibleDescription(detail);

@@ -25,6 +25,8 @@ public:
 
     // Shows what the check of the last drawing found.
     void showReport(const ReadabilityReport& report);
+    // Shows nothing: no code has been typed yet.
+    void clear();
 
     QString text() const { return _text; }             // the line in full, however narrow the widget
     QStringList messages() const { return _messages; } // the rules broken, one message each
@@ -42,6 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void show(const QString& text, const QString& detail, const QStringList& messages);
     void showText();
 
     QToolButton* _sign;

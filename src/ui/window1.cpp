@@ -371,7 +371,12 @@ void Window1::DrawTheCode()
     setModel(_drawn->model);
     const ScreenCode& screen = _drawn->screen;
     _codeCanvas->showCode(screen, screen.screenPic ? &*screen.screenPic : nullptr, screen.pixelsPerPoint);
-    _readabilityLine->showReport(CheckReadability(_drawn->model, _drawn->rendering, _globals));
+    // A window with nothing typed has no code to check; a part typed and drawn is checked even when it
+    // draws no bars, which no reader can decode.
+    if (_drawn->model.parts[0].empty())
+        _readabilityLine->clear();
+    else
+        _readabilityLine->showReport(CheckReadability(_drawn->model, _drawn->rendering, _globals));
     // Each drawing ends an edit of the fields: what changed since the last one is a step of undo.
     _history->commit();
     emit codeDrawn();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -93,6 +94,20 @@ void TestReadability::nothingShowsBeforeTheFirstDrawing()
 {
     QVERIFY(line()->text().isEmpty());
     QVERIFY(!sign()->isVisible());
+
+    // Nor when nothing is typed: Draw on an empty window has nothing to check.
+    _f->window->DrawTheCode();
+    QVERIFY(line()->text().isEmpty());
+    QVERIFY(!sign()->isVisible());
+    // A code emptied again leaves no warning of the code before it.
+    _f->typeAndDraw(1, QStringLiteral("0"));
+    QVERIFY(sign()->isVisible());
+    QLineEdit* part1 = _f->part(1);
+    part1->selectAll();
+    QTest::keyClick(part1, Qt::Key_Backspace);
+    QTest::keyClick(part1, Qt::Key_Return);
+    QVERIFY(line()->text().isEmpty());
+    QVERIFY(!sign()->isVisible());
 }
 
 void TestReadability::eachDrawingShowsWhatAReaderDecodes_data()
@@ -110,6 +125,10 @@ void TestReadability::eachDrawingShowsWhatAReaderDecodes_data()
     QTest::newRow("two parts joined")
         << QStringList{"65534", "65534"} << "Cannot be read as one code: 30 bars"
         << "The code has 30 bars: a one-track reader decodes at most 16";
+    QTest::newRow("no bars") << QStringList{"0"} << "Cannot be read as one code: no bars"
+                             << "The code has no bars";
+    QTest::newRow("two parts in one ink") << QStringList{"1234", "56"} << "Reads as 39544"
+                                          << "Parts 1 and 2 print with the same inks";
 }
 
 void TestReadability::eachDrawingShowsWhatAReaderDecodes()
