@@ -2,51 +2,99 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace quillmark::cli {
 
 namespace {
 
 constexpr std::size_t BUFFER_BYTES = 1 << 16;
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 } // namespace
 
 CsvReader::CsvReader(int fd, std::size_t maxRecordBytes, std::size_t maxFields, const std::atomic<bool>* stop)
-    : _fd(fd), _stop(stop), _maxRecordBytes(maxRecordBytes), _maxFields(maxFields), _buffer(BUFFER_BYTES)
+    : CsvReader([fd](char* buffer, std::size_t size) { return ::read(fd, buffer, size); }, maxRecordBytes,
+                maxFields, stop)
 {}
+
+CsvReader::CsvReader(ReadFunction read, std::size_t maxRecordBytes, std::size_t maxFields,
+                     const std::atomic<bool>* stop)
+    : _read(std::move(read)), _stop(stop), _maxRecordBytes(maxRecordBytes), _maxFields(maxFields),
+      _buffer(BUFFER_BYTES)
+{}
+
+bool CsvReader::readMore()
+{
+    if (_eof) return false;
+    for (;;) {
+        const ssize_t got = _read(_buffer.data() + _end, _buffer.size() - _end);
+        if (got < 0 && errno == EINTR && !(_stop && *_stop)) continue;
+        if (got <= 0) {
+            if (got < 0 && errno != EINTR) _readError = errno;
+            _eof = true;
+            return false;
+        }
+        _end += static_cast<std::size_t>(got);
+        _bytesRead += static_cast<std::size_t>(got);
+        return true;
+    }
+}
 
 bool CsvReader::fill()
 {
     if (_eof) return false;
     _position = 0;
     _end = 0;
-    for (;;) {
-        const ssize_t got = ::read(_fd, _buffer.data(), _buffer.size());
-        if (got < 0 && errno == EINTR && !(_stop && *_stop)) continue;
-        if (got < 0 && errno == EINTR) {
-            _eof = true;
-            return false;
+    return readMore();
+}
+
+void CsvReader::startFirstLine()
+{
+    _position = 0;
+    _end = 0;
+    // Reads on until the first line that is not blank is whole, the buffer full or the input at its end: a
+    // pipe hands over what its writer has written, which may end within the byte order mark or the header.
+    std::size_t scanned = 0;
+    bool quoted = false;
+    bool content = false;
+    bool whole = false;
+    while (!whole && _end < _buffer.size() && readMore()) {
+        if (scanned == 0) {
+            // Bytes that begin a byte order mark wait for the rest of it; a whole one is no part of the line.
+            if (std::memcmp(_buffer.data(), BYTE_ORDER_MARK.data(), std::min(_end, BYTE_ORDER_MARK.size())) ==
+                0) {
+                if (_end < BYTE_ORDER_MARK.size()) continue;
+                scanned = BYTE_ORDER_MARK.size();
+            }
         }
-        if (got <= 0) {
-            if (got < 0) _readError = errno;
-            _eof = true;
-            return false;
+        for (; scanned < _end && !whole; ++scanned) {
+            const char c = _buffer[scanned];
+            if (c == '"') quoted = !quoted;
+            const bool lineEnd = !quoted && (c == '\n' || c == '\r');
+            whole = lineEnd && content;
+            content |= !lineEnd;
         }
-        _end = static_cast<std::size_t>(got);
-        _bytesRead += _end;
-        return true;
     }
+    if (_end >= BYTE_ORDER_MARK.size() &&
+        std::memcmp(_buffer.data(), BYTE_ORDER_MARK.data(), BYTE_ORDER_MARK.size()) == 0)
+        _position = BYTE_ORDER_MARK.size();
+    detectSeparator();
 }
 
 void CsvReader::detectSeparator()
 {
-    // The first line as far as the buffer holds it, quotes skipped.
+    // The first line that is not blank, as far as the buffer holds it, quotes skipped.
+    std::size_t i = _position;
+    while (i < _end && (_buffer[i] == '\n' || _buffer[i] == '\r'))
+        ++i;
     bool quoted = false;
     bool comma = false;
     bool semicolon = false;
-    for (std::size_t i = _position; i < _end; ++i) {
+    for (; i < _end; ++i) {
         const char c = _buffer[i];
         if (c == '"') quoted = !quoted;
         if (quoted) continue;
@@ -61,10 +109,7 @@ bool CsvReader::next(CsvRecord& record)
 {
     if (!_started) {
         _started = true;
-        if (!fill()) return false;
-        // A byte order mark split over two reads is not worth the code: the first read holds three bytes.
-        if (_end >= 3 && std::memcmp(_buffer.data(), "\xEF\xBB\xBF", 3) == 0) _position = 3;
-        detectSeparator();
+        startFirstLine();
     }
     if (_position >= _end && !fill()) return false;
 

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // Comma-separated values (RFC 4180) read one record at a time from a file descriptor, in memory bounded by
@@ -11,8 +13,9 @@
 //
 // Fields may be quoted ("a ""b"", c" is the field a "b", c), and a quoted field may run over line ends.
 // Records end with CRLF, LF or CR. A UTF-8 byte order mark before the first record is skipped. When the first
-// line holds semicolons and no comma, the semicolon separates the fields (as spreadsheets write CSV where the
-// comma is the decimal point).
+// line that is not blank holds semicolons and no comma, the semicolon separates the fields (as spreadsheets
+// write CSV where the comma is the decimal point). Both are found however the first line arrives: a pipe may
+// hand it over a byte at a time.
 namespace quillmark::cli {
 
 struct CsvRecord {
@@ -29,9 +32,15 @@ struct CsvRecord {
 
 class CsvReader {
 public:
+    // Reads up to `size` bytes into `buffer` as read(2) does: the count, 0 at the end, -1 with errno set.
+    using ReadFunction = std::function<ssize_t(char* buffer, std::size_t size)>;
+
     // Reads from `fd` (not closed by the reader); a record longer than `maxRecordBytes` is reported as a
     // problem and skipped, not kept. A read interrupted by a signal ends the input once `stop` is set.
     CsvReader(int fd, std::size_t maxRecordBytes, std::size_t maxFields,
+              const std::atomic<bool>* stop = nullptr);
+    // Reads through `read` instead of a file descriptor.
+    CsvReader(ReadFunction read, std::size_t maxRecordBytes, std::size_t maxFields,
               const std::atomic<bool>* stop = nullptr);
 
     // Reads the next record into `record`; false at the end of the input or after a read error.
@@ -45,9 +54,11 @@ public:
 
 private:
     bool fill();
+    bool readMore(); // appends one read to the buffer; false at the end of the input
+    void startFirstLine();
     void detectSeparator();
 
-    int _fd;
+    ReadFunction _read;
     const std::atomic<bool>* _stop;
     std::size_t _maxRecordBytes;
     std::size_t _maxFields;
