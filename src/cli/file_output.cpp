@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string.h>
@@ -66,13 +68,35 @@ int WriteAll(int fd, std::string_view bytes)
     return 0;
 }
 
+constexpr std::string_view TEMPORARY_PREFIX = ".quillmark-";
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+
+// The next hidden name beside `path` for this process: ".quillmark-PID-N.tmp", whose process id tells a
+// later run whether the file's writer is gone.
+std::string TemporaryName(const std::string& path)
+{
+    static std::atomic<unsigned> counter{0};
+    return FolderOf(path) + '/' + std::string(TEMPORARY_PREFIX) + std::to_string(::getpid()) + '-' +
+           std::to_string(counter++) + std::string(TEMPORARY_SUFFIX);
+}
+
+// A file without a name in the folder of `path`, or -1 with errno set.
+int OpenUnnamed(const std::string& path)
+{
+    return ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// Whether the error of OpenUnnamed says that the file system (or the kernel) has no unnamed files.
+bool NoUnnamedFiles(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
 // A hidden file beside `path`, new (O_EXCL), with the permissions of a new file.
 int CreateNamedTemporary(const std::string& path, std::string& tempPath)
 {
-    static std::atomic<unsigned> counter{0};
-    const std::string stem = FolderOf(path) + "/.quillmark-" + std::to_string(::getpid()) + '-';
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = stem + std::to_string(counter++) + ".tmp";
+        tempPath = TemporaryName(path);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -92,6 +116,20 @@ int LinkUnnamed(int fd, const std::string& path)
     char procPath[64];
     std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", fd);
     return ::linkat(AT_FDCWD, procPath, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// Gives the unnamed file `fd` a hidden name beside `path`, set in `tempPath`. Returns 0 or the error number.
+int LinkUnderTemporaryName(int fd, const std::string& path, std::string& tempPath)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = TemporaryName(path);
+        const int error = LinkUnnamed(fd, tempPath);
+        if (error == EEXIST) continue;
+        if (error != 0) tempPath.clear();
+        return error;
+    }
+    tempPath.clear();
+    return EEXIST;
 }
 
 // Gives the named temporary file the name `path` when the name is free. Returns 0 or the error number.
@@ -175,13 +213,33 @@ bool FolderHasEntries(const std::string& folder)
     return any;
 }
 
+void RemoveStaleTemporaries(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (!name.starts_with(TEMPORARY_PREFIX) || !name.ends_with(TEMPORARY_SUFFIX)) continue;
+        name.remove_prefix(TEMPORARY_PREFIX.size());
+        name.remove_suffix(TEMPORARY_SUFFIX.size());
+        // "PID-N"
+        pid_t pid = 0;
+        const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+        const std::string_view count = name.substr(static_cast<std::size_t>(end - name.data()));
+        if (ec != std::errc{} || pid <= 0 || pid == ::getpid() || count.size() < 2 || count.front() != '-' ||
+            count.find_first_not_of("0123456789", 1) != std::string_view::npos)
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 Written WriteNewFile(const std::string& path, std::string_view bytes, Durability durability)
 {
     std::string tempPath;
-    int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    int fd = OpenUnnamed(path);
     // Without support in the file system (or the kernel) a hidden named file does the same.
-    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        return {false, Failed(path, errno)};
+    if (fd < 0 && !NoUnnamedFiles(errno)) return {false, Failed(path, errno)};
     // The temporary file's own name means nothing to the user: the failure is the document's.
     if (fd < 0 && (fd = CreateNamedTemporary(path, tempPath)) < 0) return {false, Failed(path, errno)};
     FileDescriptor file(fd);
@@ -202,11 +260,14 @@ Written WriteNewFile(const std::string& path, std::string_view bytes, Durability
 Written WriteReplacement(const std::string& path, std::string_view bytes, Durability durability,
                          Replacement& replacement)
 {
-    replacement = Replacement{path, {}};
-    const int fd = CreateNamedTemporary(path, replacement.tempPath);
-    if (fd < 0) {
+    replacement = Replacement{path, -1, {}};
+    // Unnamed until it replaces the file, so that a run killed before then leaves nothing behind.
+    int fd = OpenUnnamed(path);
+    if (fd < 0 && !NoUnnamedFiles(errno)) return {false, Failed(path, errno)};
+    if (fd < 0 && (fd = CreateNamedTemporary(path, replacement.tempPath)) < 0) {
+        const int error = errno;
         replacement.tempPath.clear();
-        return {false, Failed(path, errno)};
+        return {false, Failed(path, error)};
     }
     FileDescriptor file(fd);
     const int error = [&] {
@@ -217,6 +278,10 @@ Written WriteReplacement(const std::string& path, std::string_view bytes, Durabi
             return errno;
         if (const int failed = WriteAll(fd, bytes)) return failed;
         if (durability == Durability::BeforeNaming && ::fsync(fd) != 0) return errno;
+        if (replacement.tempPath.empty()) {
+            replacement.fd = file.release();
+            return 0;
+        }
         return ::close(file.release()) == 0 ? 0 : errno;
     }();
     if (error == 0) return {true, {}};
@@ -226,17 +291,21 @@ Written WriteReplacement(const std::string& path, std::string_view bytes, Durabi
 
 Written PutInPlace(Replacement& replacement)
 {
-    if (::rename(replacement.tempPath.c_str(), replacement.path.c_str()) == 0) {
-        replacement.tempPath.clear();
-        return {true, {}};
-    }
-    const int error = errno;
+    // The hidden name lasts from the link to the rename, the next call.
+    int error = replacement.fd >= 0
+                    ? LinkUnderTemporaryName(replacement.fd, replacement.path, replacement.tempPath)
+                    : 0;
+    if (error == 0 && ::rename(replacement.tempPath.c_str(), replacement.path.c_str()) != 0) error = errno;
+    if (error == 0) replacement.tempPath.clear();
     Discard(replacement);
-    return {false, Failed(replacement.path, error)};
+    if (error != 0) return {false, Failed(replacement.path, error)};
+    return {true, {}};
 }
 
 void Discard(Replacement& replacement)
 {
+    if (replacement.fd >= 0) ::close(replacement.fd);
+    replacement.fd = -1;
     if (!replacement.tempPath.empty()) ::unlink(replacement.tempPath.c_str());
     replacement.tempPath.clear();
 }

@@ -9,8 +9,9 @@
 #include <vector>
 
 // Files in and out. A document reaches its name whole or not at all: it is written to a file without a name
-// in the target's folder (or a hidden one beside the target) and named when complete, never over an existing
-// file unless asked to. Every failure names the file and gives the system's reason.
+// in the target's folder (or a hidden one beside the target, where the file system has no unnamed files) and
+// named when complete, never over an existing file unless asked to. Every failure names the file and gives
+// the system's reason.
 namespace quillmark::cli {
 
 // The system's text for an error number ("No space left on device").
@@ -30,6 +31,11 @@ bool NameTaken(const std::string& path);
 // Whether the folder holds anything (a folder that cannot be read counts as holding something).
 bool FolderHasEntries(const std::string& folder);
 
+// Removes the hidden temporary files that runs killed outright (SIGKILL, a crash) left in the folder: those
+// whose process is gone. A run leaves one at most, for the moment between naming a replacement and
+// renaming it over its file.
+void RemoveStaleTemporaries(const std::string& folder);
+
 struct Written {
     bool ok = false;
     std::string problem;
@@ -45,22 +51,26 @@ enum class Durability {
 // two writers racing for one name cannot both win.
 Written WriteNewFile(const std::string& path, std::string_view bytes, Durability durability);
 
-// A complete file under a hidden name beside `path`, waiting to replace what has that name.
+// A complete file waiting to replace what has the name `path`: a file without a name in its folder, held
+// open (so that nothing is left of it if the program is killed), or where the file system has no such
+// files, a hidden file beside `path`.
 struct Replacement {
     std::string path;
-    std::string tempPath;
+    int fd = -1;          // the unnamed file
+    std::string tempPath; // the hidden file
 };
 
-// Writes `bytes` to a hidden file beside `path`, with the permissions of the file that has the name now. It
-// must be on the disk before it replaces that file, so that a crash cannot lose both: synced here with
-// BeforeNaming, otherwise by the caller.
+// Writes `bytes` to a file beside `path` without a name, with the permissions of the file that has the name
+// now. It must be on the disk before it replaces that file, so that a crash cannot lose both: synced here
+// with BeforeNaming, otherwise by the caller (FileSystems::sync).
 Written WriteReplacement(const std::string& path, std::string_view bytes, Durability durability,
                          Replacement& replacement);
 
-// Gives the replacement its name, over the file that has it. Removes the hidden file on failure.
+// Gives the replacement its name, over the file that has it: an unnamed file takes a hidden name just for
+// the rename. Removes the file on failure.
 Written PutInPlace(Replacement& replacement);
 
-// Removes the hidden file.
+// Closes and removes the file.
 void Discard(Replacement& replacement);
 
 // One document, on the disk before it takes its name: a new file, or with `replace`, the replacement of a

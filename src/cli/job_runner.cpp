@@ -3,8 +3,10 @@
 #include "cli/file_output.h"
 #include "output/make.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -25,6 +27,9 @@ extern "C" void OnInterrupt(int signal)
 // Replacements wait to be synced together in groups of up to this many: a file system sync costs about the
 // same for one file as for a thousand.
 constexpr std::size_t REPLACEMENT_GROUP = 1024;
+// File descriptors kept for everything but the waiting replacements: standard streams, the input, the
+// folders FileSystems holds, one file being written by each worker.
+constexpr rlim_t OTHER_DESCRIPTORS = 64;
 // Jobs handed to the workers together.
 constexpr std::size_t BUNDLE_JOBS = 32;
 
@@ -37,6 +42,24 @@ std::string Thousands(std::uint64_t n)
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
+}
+
+// How many replacements may wait together: each holds its unnamed file open, and while one group is being
+// put in place each worker may fill another. The limit of open files is raised as far as it goes first.
+std::size_t ReplacementGroupSize(unsigned jobs)
+{
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1;
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    const rlim_t reserved = OTHER_DESCRIPTORS + jobs;
+    if (limit.rlim_cur == RLIM_INFINITY) return REPLACEMENT_GROUP;
+    if (limit.rlim_cur <= reserved) return 1;
+    const rlim_t perGroup = (limit.rlim_cur - reserved) / (jobs + 1);
+    return static_cast<std::size_t>(std::clamp<rlim_t>(perGroup, 1, REPLACEMENT_GROUP));
 }
 
 } // namespace
@@ -146,6 +169,7 @@ JobRunner::JobRunner(const RunSettings& settings, Reporter& reporter)
     : _settings(settings), _reporter(reporter), _checkNames(settings.checkNames)
 {
     const unsigned count = std::max(1u, settings.jobs);
+    if (settings.replace) _groupSize = ReplacementGroupSize(count);
     _workers.reserve(count);
     for (unsigned i = 0; i < count; ++i)
         _workers.emplace_back(&JobRunner::work, this);
@@ -266,7 +290,7 @@ void JobRunner::replaceLater(const Job& job, std::string_view bytes)
     {
         std::lock_guard lock(_waitingMutex);
         _waiting.push_back(std::move(waiting));
-        if (_waiting.size() < REPLACEMENT_GROUP) return;
+        if (_waiting.size() < _groupSize) return;
         group.swap(_waiting);
     }
     replace(group);

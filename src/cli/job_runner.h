@@ -85,8 +85,8 @@ struct RunSettings {
 
 // Worker threads making the submitted jobs, each new document written and named by the thread that drew it.
 // Jobs travel in small bundles, so that the threads seldom wait on one another. Documents that replace
-// files (--force) wait under hidden names until enough are there, or the run ends; then one file system
-// sync puts them all on the disk before any replaces its file.
+// files (--force) wait as unnamed files until enough are there, or the run ends; then one file system sync
+// puts them all on the disk before any replaces its file.
 class JobRunner {
 public:
     JobRunner(const RunSettings& settings, Reporter& reporter);
@@ -122,6 +122,7 @@ private:
 
     std::mutex _waitingMutex;
     std::vector<Waiting> _waiting; // replacements
+    std::size_t _groupSize = 1;    // replacements synced together
 
     Bundle _bundle; // being filled by submit
     std::mutex _queueMutex;
