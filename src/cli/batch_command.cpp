@@ -175,7 +175,7 @@ int RunBatch(std::span<const std::string> words)
     output.options.when = DocumentTime();
     const BaseModel base = ModelFromOptions(code);
     PrintWarnings(base.warnings);
-    DocumentNamer namer(files, output.format);
+    DocumentNamer namer(files, output.format, [](std::uint64_t row) { return "row " + std::to_string(row); });
 
     const bool standardInput = path == "-";
     const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -7,6 +7,7 @@
 #include "model/assembly.h"
 #include "output/make.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,13 @@ int RunMake(std::span<const std::string> words)
     PrintWarnings(base.warnings);
 
     const bool toStandardOutput = outputPath == "-";
+    if (outputPath && !toStandardOutput) {
+        // "-o art/" or "-o art" for a folder would write the hidden file "art/.eps" or one beside it.
+        struct stat info {};
+        const bool isFolder = ::stat(outputPath->c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        if (const std::string problem = OutputPathProblem(*outputPath, isFolder); !problem.empty())
+            throw UsageError("-o " + Quote(*outputPath) + ": " + problem);
+    }
     OutputName name;
     if (toStandardOutput) {
         name.format = output.format ? output.format : &FormatNamed("eps");

@@ -9,8 +9,8 @@
 
 namespace quillmark::cli {
 
-DocumentNamer::DocumentNamer(const ManyFiles& files, const OutputFormat* fixed)
-    : _folder(files.folder), _fixed(fixed)
+DocumentNamer::DocumentNamer(const ManyFiles& files, const OutputFormat* fixed, OriginOf originOf)
+    : _folder(files.folder), _fixed(fixed), _originOf(std::move(originOf))
 {
     if (!files.pattern) return;
     _pattern.emplace(*files.pattern);
@@ -41,6 +41,12 @@ bool DocumentNamer::name(const NameValues& values, Job& job, std::string& proble
         return false;
     }
     job.path = PathIn(_folder, resolved.name);
+    // Decided here, in the order of the rows, not by whichever worker writes first; and --force replaces
+    // only what was there before the run.
+    if (const std::uint64_t first = _given.take(resolved.name, values.row); first != 0) {
+        problem = Quote(job.path) + " is already the name of " + _originOf(first);
+        return false;
+    }
     job.format = resolved.format;
     return true;
 }
@@ -49,6 +55,7 @@ int RunMany(const ManyFiles& files, const OutputSettings& output, Reporter& repo
             const std::function<void(JobRunner&)>& produce)
 {
     MakeFolder(files.folder);
+    RemoveStaleTemporaries(files.folder);
     RunSettings settings;
     settings.jobs = files.jobs > 0 ? files.jobs : std::max(1u, std::thread::hardware_concurrency());
     settings.replace = output.replace;

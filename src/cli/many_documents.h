@@ -14,19 +14,25 @@ namespace quillmark::cli {
 
 class DocumentNamer {
 public:
+    // What a message calls the document of a row (NameValues::row): "row 4", "code 1005".
+    using OriginOf = std::function<std::string(std::uint64_t row)>;
+
     // Checks the --name pattern once (throws UsageError), with sample values for its suffix.
-    DocumentNamer(const ManyFiles& files, const OutputFormat* fixed);
+    DocumentNamer(const ManyFiles& files, const OutputFormat* fixed, OriginOf originOf);
 
     // Whether the names take the {name} placeholder: the name column of a CSV file.
     bool usesName() const { return _pattern && _pattern->usesName(); }
 
-    // The path and format of the document for `values`; false with `problem` set when there is none.
+    // The path and format of the document for `values`; false with `problem` set when there is none, or
+    // when an earlier row of the run has the name: the first row with a name keeps it, with --force too.
     bool name(const NameValues& values, Job& job, std::string& problem);
 
 private:
     std::string _folder;
     const OutputFormat* _fixed;
+    OriginOf _originOf;
     std::optional<NamePattern> _pattern;
+    NamesGiven _given;
     std::string _name; // reused from code to code
 };
 

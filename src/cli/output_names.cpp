@@ -4,6 +4,10 @@
 #include "model/assembly.h"
 #include "output/formats.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 namespace quillmark::cli {
 
 namespace {
@@ -17,6 +21,34 @@ std::string_view SuffixOf(std::string_view path)
                            (slash == std::string_view::npos ? dot > 0 : dot > slash + 1) &&
                            dot + 1 < path.size();
     return hasSuffix ? path.substr(dot + 1) : std::string_view();
+}
+
+// The last part of a path: the name of the file in its folder.
+std::string_view FileNameOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool IsFolderName(std::string_view name)
+{
+    return name.empty() || name == "." || name == "..";
+}
+
+// Two unrelated 64-bit hashes of one text: the standard library's, and FNV-1a with a final mix.
+std::uint64_t SecondHash(std::string_view text)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3u;
+    }
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdu;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53u;
+    hash ^= hash >> 33;
+    return hash;
 }
 
 } // namespace
@@ -108,6 +140,14 @@ NamePattern::NamePattern(std::string_view pattern)
         _pieces.push_back(std::move(piece));
         i = close;
     }
+    // The pattern names files inside --out; a "/" or a name of a folder would write elsewhere.
+    if (_pieces.empty()) throw UsageError("--name needs a pattern, such as {part1}.eps");
+    for (const Piece& piece : _pieces)
+        if (piece.field == Field::Literal && piece.text.find('/') != std::string::npos)
+            throw UsageError("--name " + Quote(pattern) +
+                             ": a file name holds no \"/\" (--out chooses the folder)");
+    if (_pieces.size() == 1 && _pieces.front().field == Field::Literal && IsFolderName(_pieces.front().text))
+        throw UsageError("--name " + Quote(pattern) + " is the name of a folder, not of a file");
 }
 
 bool NamePattern::expand(const NameValues& values, std::string& out, std::string& problem) const
@@ -150,8 +190,8 @@ bool NamePattern::expand(const NameValues& values, std::string& out, std::string
             break;
         }
     }
-    if (out.empty() || out.back() == '/') {
-        problem = "the file name " + Quote(out) + " is empty";
+    if (IsFolderName(out)) {
+        problem = out.empty() ? "the file name is empty" : "the name " + Quote(out) + " is not a file name";
         return false;
     }
     return true;
@@ -166,6 +206,44 @@ std::string NameValueProblem(std::string_view value)
             return "the name " + Quote(value) + " holds a control character";
     }
     return {};
+}
+
+std::string OutputPathProblem(std::string_view path, bool isFolder)
+{
+    if (!isFolder && !IsFolderName(FileNameOf(path))) return {};
+    const std::string inside = std::string(path) + (path.ends_with('/') ? "" : "/") + "code.eps";
+    return "the name of a folder, not of a file (such as " + Quote(inside) + ")";
+}
+
+std::uint64_t NamesGiven::take(std::string_view name, std::uint64_t row)
+{
+    if ((_count + 1) * 4 > _slots.size() * 3) grow();
+    const std::uint64_t high = std::hash<std::string_view>{}(name);
+    const std::uint64_t low = SecondHash(name);
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(low) & mask;; i = (i + 1) & mask) {
+        Slot& slot = _slots[i];
+        if (slot.row == 0) {
+            slot = {high, low, row};
+            ++_count;
+            return 0;
+        }
+        if (slot.high == high && slot.low == low) return slot.row;
+    }
+}
+
+void NamesGiven::grow()
+{
+    std::vector<Slot> old =
+        std::exchange(_slots, std::vector<Slot>(std::max<std::size_t>(1024, _slots.size() * 2)));
+    const std::size_t mask = _slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.row == 0) continue;
+        std::size_t i = static_cast<std::size_t>(slot.low) & mask;
+        while (_slots[i].row != 0)
+            i = (i + 1) & mask;
+        _slots[i] = slot;
+    }
 }
 
 } // namespace quillmark::cli

@@ -38,14 +38,16 @@ struct NameValues {
     std::uint64_t row = 0;
 };
 
-// A --name pattern such as "{part1}-{part2}.eps": literal text and placeholders, checked once.
+// A --name pattern such as "{part1}-{part2}.eps": literal text and placeholders, checked once. Its names are
+// names inside the --out folder: never a path, never "." or "..".
 class NamePattern {
 public:
-    // Throws UsageError for an unknown placeholder or an unclosed brace. "{{" and "}}" are literal braces.
+    // Throws UsageError for an unknown placeholder, an unclosed brace, an empty pattern, a "/" in its text,
+    // or a pattern that is "." or "..". "{{" and "}}" are literal braces.
     explicit NamePattern(std::string_view pattern);
 
     // The file name for `values` into `out` (its storage reused); false with `problem` set when a value
-    // cannot be part of a file name.
+    // cannot be part of a file name, or the name is none.
     bool expand(const NameValues& values, std::string& out, std::string& problem) const;
 
     bool usesName() const { return _usesName; }
@@ -67,5 +69,30 @@ inline constexpr std::string_view NAME_PLACEHOLDERS =
 
 // Why `value` (a name column's text) cannot stand in a file name; empty when it can.
 std::string NameValueProblem(std::string_view value);
+
+// Why `path` (make's -o) names no file to write: it ends in "/", ".." or ".", or it is a folder that exists
+// (`isFolder`, which the caller looks up). Empty when it names a file.
+std::string OutputPathProblem(std::string_view path, bool isFolder);
+
+// The names one run has given, each with the row (or count) that took it first, so that a later row with
+// the same name is refused, whichever worker would have written first. A name is held as 128 bits of hash,
+// not as its text: a run of a million rows holds a few tens of megabytes.
+class NamesGiven {
+public:
+    // Notes that `row` (from 1) takes `name`. Returns 0 when the name was free, otherwise the row that took
+    // it first, which keeps it.
+    std::uint64_t take(std::string_view name, std::uint64_t row);
+
+private:
+    struct Slot {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        std::uint64_t row = 0; // 0: a free slot
+    };
+    void grow();
+
+    std::vector<Slot> _slots; // open addressing; the size a power of two
+    std::size_t _count = 0;
+};
 
 } // namespace quillmark::cli

@@ -60,7 +60,14 @@ int RunSeq(std::span<const std::string> words)
     if (const std::string problem = PartsProblem(base.model); !problem.empty())
         throw UsageError(problem + " (--vary " + std::to_string(varied + 1) + " with --part or --template)");
     PrintWarnings(base.warnings);
-    DocumentNamer namer(files, output.format);
+    // The code of the count-th document, from 1.
+    auto codeText = [&](std::uint64_t count) {
+        std::string text = std::to_string(first + static_cast<long long>(count - 1) * stepBy);
+        if (text.size() < width) text.insert(0, width - text.size(), '0');
+        return text;
+    };
+    DocumentNamer namer(files, output.format,
+                        [&codeText](std::uint64_t count) { return "code " + codeText(count); });
     if (namer.usesName())
         throw UsageError("--name: {name} is a CSV file's name column, which seq has none of");
 
@@ -69,11 +76,9 @@ int RunSeq(std::span<const std::string> words)
     reporter.setTotal(count);
     return RunMany(files, output, reporter, [&](JobRunner& runner) {
         std::string problem;
-        std::uint64_t index = 0;
-        for (long long value = first; !g_interrupted && index < count; value += stepBy, ++index) {
+        for (std::uint64_t index = 0; !g_interrupted && index < count; ++index) {
             reporter.setRead(index + 1, index + 1);
-            std::string text = std::to_string(value);
-            if (text.size() < width) text.insert(0, width - text.size(), '0');
+            std::string text = codeText(index + 1);
             Job job;
             job.origin = "code " + text;
             job.model = base.model;
