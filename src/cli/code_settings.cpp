@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/file_output.h"
 #include "model/assembly.h"
+#include "model/dimensions.h"
 #include "model/globals.h"
 #include "model/numbers.h"
 #include "model/pharmacode.h"
@@ -114,16 +115,40 @@ DocumentAt ReadDocumentAt(const std::string& path)
     return document;
 }
 
+DocumentCode ReadDocumentCode(const std::string& path)
+{
+    DocumentCode code{ReadDocumentAt(path), {}};
+    std::optional<CodeModel>& model = code.document.read.model;
+    if (!model) return code;
+    code.warnings = code.document.read.changes;
+    const CodeModel before = *model;
+    ApplyFieldRules(*model, StandardGlobals());
+    for (Dimension dimension : DIMENSIONS) {
+        const std::string& was = DimensionText(before, dimension);
+        const std::string& drawn = DimensionText(*model, dimension);
+        if (drawn == was) continue;
+        const DimensionLimits limits = LimitsOf(StandardGlobals(), dimension);
+        code.warnings.push_back(
+            std::string(DIMENSION_NAMES[static_cast<std::size_t>(dimension)]) + ' ' + Quote(was) + ": " +
+            (IsNumberText(was)
+                 ? "outside " + std::to_string(limits.low) + " to " + std::to_string(limits.high)
+                 : std::string("not a number")) +
+            ", " + drawn + " is used");
+    }
+    return code;
+}
+
 BaseModel ModelFromOptions(const CodeOptions& options)
 {
     BaseModel base;
     Globals globals;
     SetInitialState(base.model, globals);
     if (!options.templatePath.empty()) {
-        DocumentRead read = ReadDocumentAt(options.templatePath).read;
+        DocumentCode code = ReadDocumentCode(options.templatePath);
+        DocumentRead& read = code.document.read;
         if (!read.model) throw UsageError("template " + read.problem);
-        for (const std::string& change : read.changes)
-            base.warnings.push_back("template " + Quote(options.templatePath) + ": " + change);
+        for (const std::string& warning : code.warnings)
+            base.warnings.push_back("template " + Quote(options.templatePath) + ": " + warning);
         base.model = std::move(*read.model);
     }
 

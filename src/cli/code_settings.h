@@ -59,6 +59,15 @@ struct DocumentAt {
 };
 DocumentAt ReadDocumentAt(const std::string& path);
 
+// The document at `path` as a template gives it to make and as inspect shows it: read as Open reads it, then
+// held to the field rules as every drawing holds it (a dimension within its limits, a text that is no number
+// read as its number). `warnings` says what either changed, one sentence each.
+struct DocumentCode {
+    DocumentAt document; // document.read.model is the model as drawn
+    std::vector<std::string> warnings;
+};
+DocumentCode ReadDocumentCode(const std::string& path);
+
 // The model the options describe: the template's settings (or the start-up values), the given parts and
 // colours in place of its parts, then the given dimensions. Throws UsageError for a value the window would
 // refuse or a template it cannot open; does not ask for part 1, which seq and batch fill in.

@@ -43,8 +43,9 @@ Saved SavedOf(std::string_view bytes)
 
 struct Inspected {
     std::string path;
-    std::optional<CodeModel> model;
+    std::optional<CodeModel> model; // as drawn, as make --template draws it
     std::string problem;
+    std::vector<std::string> warnings;
     Saved saved;
     std::string widthMm; // as the window labels them: "22.00"
     std::string heightMm;
@@ -54,14 +55,16 @@ Inspected Inspect(const std::string& path)
 {
     Inspected result;
     result.path = path;
-    DocumentAt document = ReadDocumentAt(path);
+    DocumentCode code = ReadDocumentCode(path);
+    DocumentAt& document = code.document;
     if (!document.read.model) {
         result.problem = std::move(document.read.problem);
         return result;
     }
-    result.model = std::move(document.read.model);
+    result.warnings = std::move(code.warnings);
     result.saved = SavedOf(document.bytes);
-    const DrawnCode drawn = DrawCode(*result.model);
+    const DrawnCode drawn = DrawCode(*document.read.model);
+    result.model = drawn.model;
     result.widthMm = drawn.screen.widthLabel;
     result.heightMm = drawn.screen.heightLabel;
     return result;
@@ -159,8 +162,12 @@ int RunInspect(std::span<const std::string> words)
         throw UsageError("inspect takes one or more documents; see quillmark-cli inspect --help");
 
     std::vector<Inspected> items;
-    for (const std::string& path : paths)
+    for (const std::string& path : paths) {
         items.push_back(Inspect(path));
+        // What make --template says of the same document.
+        for (const std::string& warning : items.back().warnings)
+            std::fprintf(stderr, "quillmark-cli: warning: %s: %s\n", Quote(path).c_str(), warning.c_str());
+    }
     return PrintReports(
         items, asJson, [](const Inspected&) { return true; }, &PrintText, &WriteJson);
 }
