@@ -61,7 +61,8 @@ std::string OutputOptionsHelp()
            "                           suffix chooses (" +
            KnownSuffixes() +
            ")\n"
-           "      --force              replace existing files, which are never replaced otherwise\n"
+           "      --force              replace files that exist before the run, which are never\n"
+           "                           replaced otherwise (never one the run itself wrote)\n"
            "      --dpi N              pixels per inch of bitmap formats (default 1200)\n"
            "      --output-condition NAME\n"
            "                           the printing condition of PDF/X files (default FOGRA39)\n"
@@ -74,7 +75,9 @@ std::string ManyFilesHelp()
            "  -n, --name PATTERN       file names from the placeholders {part1} to {part5}, {number}\n"
            "                           (the parts joined by \"-\"), {mag}, {height}, {bwa}, {margin},\n"
            "                           {name} and {row}; \"{{\" and \"}}\" are braces.\n"
-           "                           A name without a suffix gets the format's.\n"
+           "                           A name without a suffix gets the format's. Names are made\n"
+           "                           inside --out: a pattern with a \"/\", or \".\" or \"..\", is "
+           "refused.\n"
            "                           Default: a row's name cell (batch), else the name Save As\n"
            "                           proposes, QlMk,{number}.eps\n"
            "      --out DIR            write into DIR, made when missing (default: the current folder)\n"
@@ -95,7 +98,7 @@ std::string MakeHelp()
            "current folder.\n"
            "\n"
            "  -o, --output FILE        the file to write (\"-\": standard output); its suffix chooses the\n"
-           "                           format\n"
+           "                           format. A folder (DIR/, ., or one that exists) is refused.\n"
            "\n" +
            CodeOptionsHelp() + "\n" + OutputOptionsHelp() + "\n" + std::string(TIME_HELP) +
            "\n"
@@ -112,7 +115,8 @@ std::string BatchHelp()
            "bwa, margin, name. A missing column or an empty cell takes the value of the options or the\n"
            "template; an empty part cell is an absent part. Quoted fields, CRLF line ends, a UTF-8 byte\n"
            "order mark and semicolons as separators are read. A row that cannot be made is reported as\n"
-           "\"FILE.csv: row N: reason\" and the other rows are written; the exit status is 1 then.\n"
+           "\"FILE.csv: row N: reason\" and the other rows are written; the exit status is 1 then. Rows\n"
+           "that come to the same file name are such rows: the first keeps the name, with --force too.\n"
            "\n" +
            CodeOptionsHelp() + "\n" + ManyFilesHelp() + "\n" + OutputOptionsHelp() + "\n" +
            std::string(TIME_HELP) +
@@ -143,8 +147,10 @@ std::string InspectHelp()
     return "Usage: quillmark-cli inspect [--json] FILE...\n"
            "\n"
            "Prints the settings of each document: the parts and their colours, the dimensions, the size,\n"
-           "when and by which version it was saved, and the make options that make it again. A file that\n"
-           "is not a document is reported on standard error, and the exit status is 1.\n"
+           "when and by which version it was saved, and the make options that make it again. The values\n"
+           "are those make --template draws, and a value brought within the rules is warned of as make\n"
+           "--template warns of it. A file that is not a document is reported on standard error, and the\n"
+           "exit status is 1.\n"
            "\n"
            "      --json               one JSON array, an object for each file; a file that is not a\n"
            "                           document gets \"file\" and \"error\"\n";

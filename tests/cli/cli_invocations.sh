@@ -41,6 +41,7 @@ printf 'part1\n1\n\n\n2\n' >"$F/blank-lines.csv"
 printf 'part1,name\n1,ok\n2,sub/dir\n3,..\n' >"$F/bad-names.csv"
 printf 'part1,part2,part3\n1,,3\n,2,\n' >"$F/part-gaps.csv"
 printf 'part1\n1\n1\n' >"$F/same-name.csv"
+{ echo part1,name; seq 1 200 | sed 's/$/,same/'; } >"$F/same-200.csv"
 printf 'part1,name\n1,"never closed\n2,x\n' >"$F/unclosed-quote.csv"
 printf 'part1,mag,height,bwa,margin\n5,600,1,-200,31\n' >"$F/clamped.csv"
 { echo part1,part2; seq 1 2000 | sed 's/$/,7/'; } >"$F/many-rows.csv"
@@ -58,21 +59,23 @@ fail()
     failures=$((failures + 1))
 }
 
-# check NAME STATUS STDERR FILES [--setup CMD] [--after CMD] [--stdin FILE] [--env VAR=VALUE] -- ARGUMENTS...
+# check NAME STATUS STDERR FILES [--setup CMD] [--after CMD] [--stdin FILE] [--pipe CMD] [--env VAR=VALUE] -- ARGUMENTS...
 #   STDERR: a text standard error must hold, or "" for none at all.
 #   FILES:  the names the folder holds afterwards, sorted and separated by "|", "" for none, "*" unchecked.
 #   --after: a command run in the folder afterwards that must succeed ($CASE/stdout is standard output).
+#   --pipe: a command whose output reaches standard input through a pipe, as it writes it.
 check()
 {
     local name=$1 status=$2 stderr=$3 files=$4
     shift 4
-    local setup="" after="" stdin=/dev/null
+    local setup="" after="" stdin=/dev/null pipe=""
     local -a env=()
     while [ "$1" != -- ]; do
         case $1 in
             --setup) setup=$2 ;;
             --after) after=$2 ;;
             --stdin) stdin=$2 ;;
+            --pipe) pipe=$2 ;;
             --env) env+=("$2") ;;
         esac
         shift 2
@@ -84,6 +87,10 @@ check()
     (
         cd "$CASE/work" || exit 99
         [ -z "$setup" ] || eval "$setup" || exit 99
+        if [ -n "$pipe" ]; then
+            eval "$pipe" | env "${env[@]}" "$CLI" "$@" >"$CASE/stdout" 2>"$CASE/stderr"
+            exit "${PIPESTATUS[1]}"
+        fi
         env "${env[@]}" "$CLI" "$@" <"$stdin" >"$CASE/stdout" 2>"$CASE/stderr"
     )
     local got=$?
@@ -163,8 +170,12 @@ check "make: a new file's permissions follow the umask" 0 "" "QlMk,5.eps" \
     --setup 'umask 027' --after '[ "$(stat -c %a QlMk,5.eps)" = 640 ]' -- make --part 5
 check "make: into a missing folder" 1 '"missing/code.eps": No such file or directory' "" \
     -- make --part 5 -o missing/code.eps
-check "make: onto a folder, with --force" 1 '"code.eps": Is a directory' "code.eps" \
-    --setup 'mkdir code.eps' --after '[ -d code.eps ]' -- make --part 5 -o code.eps --force
+# -o that names a folder is refused before anything is written: neither "art/.eps" nor "art.eps" appears.
+for output in art art/ . .. art/. art/.. code.eps; do
+    check "make: -o $output is a folder" 2 "-o \"$output\": the name of a folder, not of a file" "art|code.eps" \
+        --setup 'mkdir art code.eps' --after '[ -z "$(ls -A art)" ] && [ -d code.eps ] && [ -z "$(ls -A code.eps)" ]' \
+        -- make --part 5 -o "$output" --force
+done
 check "make: to standard output" 0 "" "" --after 'is_document "$CASE/stdout"' -- make --part 5 -o -
 check "make: SOURCE_DATE_EPOCH sets the time" 0 "" "QlMk,5.eps" \
     --after 'grep -qa "%%CreationDate: (2024-03-07) (09:05:03)" QlMk,5.eps' -- make --part 5
@@ -214,6 +225,17 @@ check "batch: a byte order mark and CRLF line ends" 0 "" "QlMk,11.eps|QlMk,12.ep
     --after '"$CLI" inspect QlMk,11.eps | grep -qE "part 1 +11 +#0000ff"' -- batch "$F/bom-crlf.csv"
 check "batch: semicolons" 0 "" "QlMk,21.eps|QlMk,22.eps" \
     --after '"$CLI" inspect QlMk,21.eps | grep -qE "magnification +200 %"' -- batch "$F/semicolons.csv"
+# The first line through a pipe in two pieces: the byte order mark and the separator are found all the same.
+while IFS='|' read -r first rest; do
+    check "batch: a first line piped as '$first' then '$rest'" 0 "" "QlMk,1.eps|QlMk,2.eps" \
+        --pipe 'printf "$first"; sleep 0.2; printf "$rest"; sleep 0.2; printf "2;100\n"' \
+        --after '"$CLI" inspect QlMk,1.eps | grep -qE "magnification +150 %"' -- batch - </dev/null
+done <<'EOF'
+\xef|\xbb\xbfpart1;mag\n1;150\n
+\xef\xbb|\xbfpart1;mag\n1;150\n
+\xef\xbb\xbfpart1|;mag\n1;150\n
+\n\npart1;|mag\n1;150\n
+EOF
 check "batch: a 10 MB line is one bad row" 1 "long-line.csv: row 3: longer than 1048576 bytes" \
     "after.eps|short.eps" -- batch "$F/long-line.csv"
 check "batch: blank lines are skipped and counted" 0 "" "QlMk,1.eps|QlMk,2.eps" -- batch "$F/blank-lines.csv"
@@ -227,8 +249,8 @@ check "batch: clamped values warn" 0 'clamped.csv: row 2: warning: mag "600": ou
     "QlMk,5.eps" \
     --after 'grep -qF "warning: bwa \"-200\": outside -100 to 250, -100 is used" "$CASE/stderr" &&
              "$CLI" inspect QlMk,5.eps | grep -qE "margin +30 mm"' -- batch "$F/clamped.csv"
-check "batch: two rows, one name" 1 '"QlMk,1.eps" exists (--force replaces it)' "QlMk,1.eps" \
-    -- batch "$F/same-name.csv" --jobs 1
+check "batch: two rows, one name" 1 'same-name.csv: row 3: "QlMk,1.eps" is already the name of row 2' \
+    "QlMk,1.eps" -- batch "$F/same-name.csv" --jobs 1
 check "batch: existing files are kept" 1 'row 2: "QlMk,1234-567.eps" exists' "QlMk,1234-567.eps|QlMk,42.eps" \
     --setup 'old_file QlMk,1234-567.eps' --after 'still_old QlMk,1234-567.eps' -- batch "$F/good.csv"
 check "batch: --force replaces them" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
@@ -237,14 +259,40 @@ check "batch: --force replaces 2000 files in groups, keeping their permissions" 
     --setup 'for n in $(seq 2000); do old_file "QlMk,$n-7.eps"; done; chmod 600 QlMk,5-7.eps' \
     --after '[ "$(ls -A | wc -l)" -eq 2000 ] && ls | xargs "$CLI" inspect >/dev/null &&
              [ "$(stat -c %a QlMk,5-7.eps)" = 600 ]' -- batch "$F/many-rows.csv" --force
-check "batch: two rows, one name, with --force" 0 "" "QlMk,1.eps" \
-    --after 'is_document QlMk,1.eps' -- batch "$F/same-name.csv" --jobs 1 --force
+check "batch: two rows, one name, with --force" 1 'row 3: "QlMk,1.eps" is already the name of row 2' \
+    "QlMk,1.eps" --after 'is_document QlMk,1.eps' -- batch "$F/same-name.csv" --jobs 1 --force
+# Rows named alike on two workers: the first row keeps the name whichever worker is first, every later row
+# is reported, and --force replaces only a file from before the run.
+for setup in : 'old_file same.eps'; do
+    for force in "" --force; do
+        [ "$setup" != : ] && [ -z "$force" ] && continue
+        check "batch: 200 rows named alike ($setup) $force" 1 'row 201: "same.eps" is already the name of row 2' \
+            "same.eps" --setup "$setup" \
+            --after '[ "$(grep -c "is already the name of row 2$" "$CASE/stderr")" = 199 ] &&
+                     [ "$(grep -c . "$CASE/stderr")" = 199 ] && "$CLI" inspect same.eps | grep -qE "^  code +1$"' \
+            -- batch "$F/same-200.csv" --jobs 2 $force
+    done
+done
+check "seq: codes named alike" 1 'seq: code 3: "art/same.eps" is already the name of code 1' "art" \
+    --after '"$CLI" inspect art/same.eps | grep -qE "^  code +1$"' -- seq 1 3 --name same --out art
 check "batch: --sync" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
     --after '"$CLI" inspect QlMk,1234-567.eps QlMk,42.eps >/dev/null' -- batch "$F/good.csv" --sync
 check "batch: --name and --out" 0 "" "art" \
     --after '[ "$(ls art | paste -sd "|")" = "1234-567-150.eps|42--100.eps" ]' \
     -- batch "$F/good.csv" --name '{part1}-{part2}-{mag}' --out art
 check "batch: {row} and braces" 0 "" "{2}.eps|{3}.eps" -- batch "$F/good.csv" --name '{{{row}}}.eps'
+# A pattern names files inside --out, and is refused before the folder is made when it would not.
+while IFS='|' read -r pattern message; do
+    check "batch: the pattern '$pattern'" 2 "$message" "" -- batch "$F/good.csv" --name "$pattern" --out art </dev/null
+done <<'EOF'
+../esc-{part1}|--name "../esc-{part1}": a file name holds no "/" (--out chooses the folder)
+sub/{part1}|--name "sub/{part1}": a file name holds no "/"
+{part1}/..|a file name holds no "/"
+/tmp/{part1}|a file name holds no "/"
+.|--name "." is the name of a folder, not of a file
+..|--name ".." is the name of a folder, not of a file
+|--name needs a pattern
+EOF
 check "batch: an unknown placeholder" 2 "unknown placeholder {part6}" "" -- batch "$F/good.csv" --name '{part6}'
 check "batch: {name} with no name column" 2 "good.csv: --name uses {name}, and there is no name column" "" \
     -- batch "$F/good.csv" --name '{name}'
@@ -294,6 +342,29 @@ check "inspect: JSON escapes any file name" 1 "The file is not a Quillmark docum
 check "inspect: nothing to inspect" 2 "inspect takes one or more documents" "" -- inspect
 check "inspect: a PDF it exported" 0 "" "p.pdf" --setup '"$CLI" make --part 12 --mag 150 -o p.pdf' \
     --after 'grep -qE "^  magnification +150 %$" "$CASE/stdout"' -- inspect p.pdf
+# Documents whose settings were edited: inspect shows in text and JSON alike what make --template draws,
+# warns as make --template does, and prints make options that make accepts and that make the same document.
+while IFS='|' read -r suffix edit code mag warning; do
+    check "inspect: a .$suffix edited by $edit" 0 "$warning" "c.$suffix" \
+        --setup '"$CLI" make --part 12 --part 567 --mag 150 -o p.$suffix && LC_ALL=C sed "$edit" p.$suffix >c.$suffix &&
+                 rm p.$suffix' \
+        --after 'grep -qE "^  code +$code$" "$CASE/stdout" && grep -qE "^  magnification +$mag %$" "$CASE/stdout" &&
+                 "$CLI" inspect --json c.$suffix 2>/dev/null | jq -e ".[0].mag == $mag and .[0].code == \"$code\"" &&
+                 "$CLI" make -t c.$suffix -o t.eps 2>make.err && diff <(sed "s/: template /: /" make.err) "$CASE/stderr" &&
+                 "$CLI" make $(sed -n "s/^  make options *//p" "$CASE/stdout") -o again.eps 2>again.err &&
+                 [ ! -s again.err ] && cmp t.eps again.eps &&
+                 [ "$("$CLI" inspect again.eps | grep "^  size")" = "$(grep "^  size" "$CASE/stdout")" ]' \
+        -- inspect c.$suffix </dev/null
+done <<'EOF'
+pdf|s/qlmk 12\r/qlmk 65535\r/|6553-567|150|warning: "c.pdf": Part 1 was not a number from 0 to 65534 and now reads 6553.
+pdf|s/qlmk 150\r/qlmk nan\r/|12-567|50|warning: "c.pdf": mag "nan": not a number, 50 is used
+pdf|s/qlmk 150\r/qlmk -150\r/|12-567|50|warning: "c.pdf": mag "-150": outside 50 to 500, 50 is used
+pdf|s/qlmk 150\r/qlmk 1e308\r/|12-567|50|warning: "c.pdf": mag "1e308": not a number, 50 is used
+pdf|s/qlmk 150\r/qlmk 0x96\r/|12-567|50|warning: "c.pdf": mag "0x96": not a number, 50 is used
+pdf|s/qlmk 150\r/qlmk 1,5\r/|12-567|50|warning: "c.pdf": mag "1,5": not a number, 50 is used
+pdf|s/qlmk 150\r/qlmk 600\r/|12-567|500|warning: "c.pdf": mag "600": outside 50 to 500, 500 is used
+eps|s/qlmk 150\r/qlmk -15\r/|12-567|50|warning: "c.eps": mag "-15": outside 50 to 500, 50 is used
+EOF
 
 # --- check: the readability report; 0 when every code passes every rule ----------------------------------
 check "check: a code that passes" 0 "" "" \
@@ -383,6 +454,33 @@ stray=$(grep -v '^QlMk,[0-9]*\.eps$' <<<"$listing" | head -3 | paste -sd ' ')
 [ -z "$stray" ] || fail "killed" "left $stray"
 (cd "$CASE/work" && ls | xargs "$CLI" inspect >/dev/null 2>"$CASE/stderr") ||
     fail "killed" "some files are not whole documents"
+
+# --- killed outright while it replaces files (--force): the replacements wait without names, so at most
+#     the one being renamed at that moment keeps a hidden name, and the next run in the folder clears it
+CASE=$ROOT/killed-force
+mkdir -p "$CASE/work"
+{ echo part1; seq 1 65534; } >"$CASE/rows.csv"
+(cd "$CASE/work" && seq 1 20000 | sed 's/.*/QlMk,&.eps/' | xargs touch)
+(cd "$CASE/work" && exec "$CLI" batch "$CASE/rows.csv" --force 2>/dev/null) &
+pid=$!
+for _ in $(seq 2000); do
+    [ -n "$(find "$CASE/work" -name 'QlMk,*' -size +0 -print -quit)" ] && break
+    sleep 0.01
+done
+sleep 0.1 # while the next group of replacements is being made
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null
+cases=$((cases + 1))
+replaced=$(find "$CASE/work" -name 'QlMk,*' -size +0 | wc -l)
+[ "$replaced" -ge 1 ] && [ "$(find "$CASE/work" -name 'QlMk,*' -size 0 | wc -l)" -ge 1 ] ||
+    fail "killed while replacing" "killed with $replaced files replaced, not in the middle of the run"
+hidden=$(cd "$CASE/work" && ls -A | grep '^\.')
+[ "$(grep -c . <<<"$hidden")" -le 1 ] && ! grep -v "^\.quillmark-$pid-[0-9]*\.tmp$" <<<"$hidden" | grep -q . ||
+    fail "killed while replacing" "left $(head -3 <<<"$hidden" | paste -sd ' ')"
+(cd "$CASE/work" && find . -name 'QlMk,*' -size +0 | xargs "$CLI" inspect >/dev/null 2>"$CASE/stderr") ||
+    fail "killed while replacing" "some files are not whole documents"
+(cd "$CASE/work" && "$CLI" seq 1 1 --force 2>"$CASE/stderr") || fail "killed while replacing" "the next run failed"
+[ -z "$(cd "$CASE/work" && ls -A | grep '^\.')" ] || fail "killed while replacing" "the next run left a hidden file"
 
 # --- the manual page and the completion know every option the help does -----------------------------------
 for command in make batch seq inspect check; do
