@@ -9,8 +9,8 @@
 #include "guard/readability.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
 #include "model/numbers.h"
+#include "model/units.h"
 #include "output/make.h"
 #include "render/draw_main.h"
 #include "render/reduce.h"
@@ -127,7 +127,6 @@ using namespace quillmark;
 
 struct Code {
     CodeModel model;
-    Globals globals;
 };
 
 // The widest and tallest code: five parts of fifteen wide bars in five colours, four colour-change gaps,
@@ -136,7 +135,7 @@ struct Code {
 Code WidestCode()
 {
     Code code;
-    SetInitialState(code.model, code.globals);
+    SetInitialState(code.model);
     code.model.parts = {"65534", "65534", "65534", "65534", "65534"};
     code.model.colours = {BLACK, Rgb{255, 0, 0}, Rgb{0, 255, 0}, Rgb{0, 0, 255}, Rgb{255, 0, 255}};
     code.model.magText = "500";
@@ -147,18 +146,18 @@ Code WidestCode()
 }
 
 // What a drawing does to the picture: render at theIS, then reduce to one pixel per point.
-Picture ScreenPicture(const CodeModel& model, const Globals& globals)
+Picture ScreenPicture(const CodeModel& model)
 {
-    const Rendering rendering = DrawMain(model, globals, globals.theIS);
-    return ReducePicture(*rendering.picture, TruncToInt32(rendering.geometry.width / globals.theIS),
-                         TruncToInt32(rendering.geometry.height / globals.theIS));
+    const Rendering rendering = DrawMain(model, RENDER_SCALE);
+    return ReducePicture(*rendering.picture, TruncToInt32(rendering.geometry.width / RENDER_SCALE),
+                         TruncToInt32(rendering.geometry.height / RENDER_SCALE));
 }
 
 // The bytes of the screen picture as a full 16-bit raster would hold them.
 std::size_t ScreenRasterBytes()
 {
     Code code = WidestCode();
-    const Picture screen = ScreenPicture(code.model, code.globals);
+    const Picture screen = ScreenPicture(code.model);
     return static_cast<std::size_t>(screen.width()) * static_cast<std::size_t>(screen.height()) * 2;
 }
 
@@ -184,16 +183,16 @@ void BM_DrawMainAndReduce(benchmark::State& state)
 {
     Code code = WidestCode();
     const std::size_t extraBytes = PeakExtraBytes([&code] {
-        const Picture screen = ScreenPicture(code.model, code.globals);
+        const Picture screen = ScreenPicture(code.model);
         benchmark::DoNotOptimize(screen.row().data());
     });
     for (auto _ : state) {
-        const Picture screen = ScreenPicture(code.model, code.globals);
+        const Picture screen = ScreenPicture(code.model);
         benchmark::DoNotOptimize(screen.row().data());
         benchmark::ClobberMemory();
     }
-    const Picture screen = ScreenPicture(code.model, code.globals);
-    const BarGeometry rendered = LayOutBars(code.model, code.globals, code.globals.theIS);
+    const Picture screen = ScreenPicture(code.model);
+    const BarGeometry rendered = LayOutBars(code.model, RENDER_SCALE);
     state.counters["renderW"] = static_cast<double>(TruncToInt32(rendered.width));
     state.counters["renderH"] = static_cast<double>(TruncToInt32(rendered.height));
     state.counters["screenW"] = screen.width();
@@ -214,14 +213,13 @@ BENCHMARK(BM_MemcpyScreenPicture)->Unit(benchmark::kMicrosecond);
 void BM_CheckReadability(benchmark::State& state)
 {
     const DrawnCode drawn = DrawCode(WidestCode().model);
-    const Globals& globals = StandardGlobals();
     const std::size_t extraBytes = PeakExtraBytes([&] {
-        const ReadabilityReport report = CheckReadability(drawn.model, globals);
+        const ReadabilityReport report = CheckReadability(drawn.model);
         benchmark::DoNotOptimize(report.findings.data());
     });
     std::size_t findings = 0;
     for (auto _ : state) {
-        const ReadabilityReport report = CheckReadability(drawn.model, globals);
+        const ReadabilityReport report = CheckReadability(drawn.model);
         findings = report.findings.size();
         benchmark::DoNotOptimize(report.findings.data());
         benchmark::ClobberMemory();

@@ -3,7 +3,7 @@
 
 #include "model/code_model.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
+#include "model/units.h"
 #include "ui/window1.h"
 
 #include <QApplication>
@@ -19,10 +19,10 @@ namespace {
 
 // Five parts of 65534 (fifteen wide bars each) in five colours, at the largest magnification and height,
 // with the widest margin: the longest code the limits allow, with four colour-change gaps.
-CodeModel WorstCase(Globals& globals)
+CodeModel WorstCase()
 {
     CodeModel model;
-    SetInitialState(model, globals);
+    SetInitialState(model);
     model.parts = {"65534", "65534", "65534", "65534", "65534"};
     model.colours = {Rgb{255, 0, 0}, Rgb{0, 160, 0}, Rgb{0, 0, 255}, Rgb{0, 0, 0}, Rgb{230, 120, 0}};
     model.magText = "500";
@@ -32,13 +32,12 @@ CodeModel WorstCase(Globals& globals)
 }
 
 struct ShownWindow {
-    Globals globals;
     std::unique_ptr<Window1> window;
 
     ShownWindow()
     {
-        window = std::make_unique<Window1>(globals);
-        window->setModel(WorstCase(globals));
+        window = std::make_unique<Window1>();
+        window->setModel(WorstCase());
         window->show();
         QApplication::processEvents();
     }

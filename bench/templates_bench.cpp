@@ -7,7 +7,7 @@
 #include "documents/templates.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
+#include "model/units.h"
 #include "output/make.h"
 #include "preview/dos_eps.h"
 

@@ -11,8 +11,8 @@
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
 #include "model/pharmacode.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -81,19 +81,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     // The check takes the picture beside the layout of any code.
-    Globals globals;
     CodeModel model;
-    SetInitialState(model, globals);
+    SetInitialState(model);
     const Rgb palette[] = {BLACK, Rgb{255, 0, 0}, Rgb{0, 0, 255}, Rgb{128, 128, 128}};
     for (std::size_t k = 0; k < PART_COUNT; ++k) {
         const int value = (data[2 + 2 * k] << 8 | data[3 + 2 * k]) % 65535;
         model.parts[k] = value == 0 ? std::string() : std::to_string(value);
         model.colours[k] = palette[((data[12] << 8 | data[13]) >> (2 * k)) & 3];
     }
-    ApplyFieldRules(model, globals);
+    ApplyFieldRules(model);
     ApplyPartOrder(model);
-    const BarGeometry geometry = LayOutBars(model, globals, globals.theIS);
-    const ReadabilityReport report = CheckReadability(model, geometry, picture, globals);
+    const BarGeometry geometry = LayOutBars(model, RENDER_SCALE);
+    const ReadabilityReport report = CheckReadability(model, geometry, picture);
     if (report.passes() != report.findings.empty()) std::abort();
     (void)ReadingLine(report);
     return 0;

@@ -27,7 +27,7 @@ App::App(int& argc, char** argv, std::optional<QStringList> templateFolders) : Q
     setOrganizationName(QStringLiteral("Tallowbeck Systems"));
     setOrganizationDomain(QStringLiteral("tallowbeck-systems.co.uk"));
 
-    _window = std::make_unique<Window1>(_globals);
+    _window = std::make_unique<Window1>();
     SetInitialState();
 
     const QList<TemplateEntry> templates =
@@ -55,7 +55,7 @@ AboutWindow* App::aboutWindow() const
 void App::SetInitialState()
 {
     CodeModel model;
-    quillmark::SetInitialState(model, _globals);
+    quillmark::SetInitialState(model);
     _window->setModel(model);
     _window->history()->clear(); // the start-up state is where undo ends
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/globals.h"
+#include "model/units.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -27,7 +27,6 @@ public:
 
     Window1* window() const { return _window.get(); }
     Menu* menu() const { return _menu; }
-    Globals& globals() { return _globals; }
     AboutWindow* aboutWindow() const;
 
     // Every field of the main window and every shared value at its start-up value.
@@ -45,7 +44,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    Globals _globals;
     std::unique_ptr<Window1> _window;
     Menu* _menu = nullptr;
     QPointer<AboutWindow> _about;

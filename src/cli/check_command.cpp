@@ -26,10 +26,8 @@ struct Checked {
 Checked CheckModel(std::string name, const CodeModel& model)
 {
     const DrawnCode drawn = DrawCode(model);
-    return {std::move(name),
-            CheckReadability(drawn.model, drawn.rendering, StandardGlobals()),
-            DecimalAssemble(drawn.model),
-            {}};
+    return {
+        std::move(name), CheckReadability(drawn.model, drawn.rendering), DecimalAssemble(drawn.model), {}};
 }
 
 Checked CheckFile(const std::string& path)

@@ -4,9 +4,9 @@
 #include "cli/file_output.h"
 #include "model/assembly.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
 #include "model/numbers.h"
 #include "model/pharmacode.h"
+#include "model/units.h"
 #include "output/open.h"
 
 #include <charconv>
@@ -79,7 +79,7 @@ ValueCheck SetColour(CodeModel& model, int part, std::string_view text)
 ValueCheck SetDimension(CodeModel& model, Dimension dimension, std::string_view text)
 {
     if (text.empty() || !IsNumberText(text)) return {"not a number", {}};
-    const DimensionLimits limits = LimitsOf(StandardGlobals(), dimension);
+    const DimensionLimits limits = LimitsOf(dimension);
     std::string clamped = ClampDimension(text, limits);
     ValueCheck check;
     if (clamped != text)
@@ -122,12 +122,12 @@ DocumentCode ReadDocumentCode(const std::string& path)
     if (!model) return code;
     code.warnings = code.document.read.changes;
     const CodeModel before = *model;
-    ApplyFieldRules(*model, StandardGlobals());
+    ApplyFieldRules(*model);
     for (Dimension dimension : DIMENSIONS) {
         const std::string& was = DimensionText(before, dimension);
         const std::string& drawn = DimensionText(*model, dimension);
         if (drawn == was) continue;
-        const DimensionLimits limits = LimitsOf(StandardGlobals(), dimension);
+        const DimensionLimits limits = LimitsOf(dimension);
         code.warnings.push_back(
             std::string(DIMENSION_NAMES[static_cast<std::size_t>(dimension)]) + ' ' + Quote(was) + ": " +
             (IsNumberText(was)
@@ -141,8 +141,7 @@ DocumentCode ReadDocumentCode(const std::string& path)
 BaseModel ModelFromOptions(const CodeOptions& options)
 {
     BaseModel base;
-    Globals globals;
-    SetInitialState(base.model, globals);
+    SetInitialState(base.model);
     if (!options.templatePath.empty()) {
         DocumentCode code = ReadDocumentCode(options.templatePath);
         DocumentRead& read = code.document.read;

@@ -35,9 +35,9 @@ QByteArray PngBytes(const QImage& image)
 
 } // namespace
 
-QImage CodeImage(const DrawnCode& code, const Globals& globals, double dpi)
+QImage CodeImage(const DrawnCode& code, double dpi)
 {
-    const Rendering rendering = DrawMain(code.model, globals, dpi / POINTS_PER_INCH);
+    const Rendering rendering = DrawMain(code.model, dpi / POINTS_PER_INCH);
     if (!rendering.picture) return {};
     QImage image = ToQImage(*rendering.picture);
     const int dotsPerMetre = qRound(dpi / METRES_PER_INCH);
@@ -46,7 +46,7 @@ QImage CodeImage(const DrawnCode& code, const Globals& globals, double dpi)
     return image;
 }
 
-CodeClippings::CodeClippings(const Globals& globals) : _globals(globals) {}
+CodeClippings::CodeClippings() = default;
 
 CodeClippings::~CodeClippings() = default;
 
@@ -89,7 +89,7 @@ std::unique_ptr<QMimeData> CodeClippings::mimeData(const DrawnCode& code, const 
         }
     }
 
-    const QImage image = CodeImage(code, _globals);
+    const QImage image = CodeImage(code);
     if (!image.isNull()) {
         data->setImageData(image);
         data->setData(QStringLiteral("image/png"), PngBytes(image));

@@ -15,19 +15,18 @@ class QTemporaryDir;
 namespace quillmark {
 
 struct DrawnCode;
-struct Globals;
 
 inline constexpr double CLIPPING_DPI = 300;
 
 // The code alone, without its frame, at `dpi` pixels per inch, which the image records as its resolution;
 // a null image for a code without width.
-QImage CodeImage(const DrawnCode& code, const Globals& globals, double dpi = CLIPPING_DPI);
+QImage CodeImage(const DrawnCode& code, double dpi = CLIPPING_DPI);
 
 // Makes the data of dragged and copied codes. Their documents are written into a folder of its own in the
 // system's temporary folder, which goes when it goes.
 class CodeClippings {
 public:
-    explicit CodeClippings(const Globals& globals);
+    explicit CodeClippings();
     ~CodeClippings();
     CodeClippings(const CodeClippings&) = delete;
     CodeClippings& operator=(const CodeClippings&) = delete;
@@ -43,7 +42,6 @@ public:
 private:
     QString newFolder();
 
-    const Globals& _globals;
     std::unique_ptr<QTemporaryDir> _folder; // made on first use
     int _clippings = 0;
 };

@@ -2,8 +2,8 @@
 
 #include "documents/document_file.h"
 #include "documents/picture_image.h"
-#include "model/globals.h"
 #include "model/numbers.h"
+#include "model/units.h"
 #include "output/make.h"
 #include "render/draw_main.h"
 
@@ -43,7 +43,7 @@ QString NotPrintedTo(const QString& path, const QString& why)
 
 } // namespace
 
-std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code, const Globals& globals)
+std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code)
 {
     // The rendering the drawing already made at theIS: the printout draws nothing again.
     const Rendering& rendering = code.rendering;
@@ -54,8 +54,8 @@ std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code, const Global
 
     // The whole rendering, (0, 0, theCodeWidth, theHeight) truncated, into its printed size in points, each
     // quotient truncated on its own.
-    const QRect target(PRINT_LEFT_PT, PRINT_TOP_PT, TruncToInt32(codeWidth / globals.theIS),
-                       TruncToInt32(codeHeight / globals.theIS));
+    const QRect target(PRINT_LEFT_PT, PRINT_TOP_PT, TruncToInt32(codeWidth / RENDER_SCALE),
+                       TruncToInt32(codeHeight / RENDER_SCALE));
     const int sourceWidth = std::min(TruncToInt32(codeWidth), picture->width());
     if (target.isEmpty() || sourceWidth <= 0) return std::nullopt;
 
@@ -89,9 +89,9 @@ void DrawPrintedCode(QPainter& painter, const PrintedCode& code)
     painter.restore();
 }
 
-void PrintCode(QPainter& painter, const DrawnCode& code, const Globals& globals)
+void PrintCode(QPainter& painter, const DrawnCode& code)
 {
-    if (const std::optional<PrintedCode> printed = RenderPrintedCode(code, globals))
+    if (const std::optional<PrintedCode> printed = RenderPrintedCode(code))
         DrawPrintedCode(painter, *printed);
 }
 

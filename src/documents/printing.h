@@ -14,7 +14,6 @@ class QPrinter;
 namespace quillmark {
 
 struct DrawnCode;
-struct Globals;
 
 inline constexpr int PRINT_LEFT_PT = 50; // top-left corner of the code on the page, in points
 inline constexpr int PRINT_TOP_PT = 50;
@@ -29,14 +28,14 @@ struct PrintedCode {
 
 // Renders `code` for the page: at (50, 50), its size the rendering's divided by theIS, each quotient
 // truncated. Nothing for a code without width.
-std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code, const Globals& globals);
+std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code);
 
 // Draws `code` on `painter`, whose coordinates are points. A printer or PDF gets the rendering's own pixels,
 // losslessly.
 void DrawPrintedCode(QPainter& painter, const PrintedCode& code);
 
 // Both of the above: draws nothing for a code without width.
-void PrintCode(QPainter& painter, const DrawnCode& code, const Globals& globals);
+void PrintCode(QPainter& painter, const DrawnCode& code);
 
 // Why a code that fills `codePt` does not fit the printable area of `page`, naming both sizes and the
 // orientation that would hold it; empty when it fits.

@@ -2,8 +2,8 @@
 
 #include "eps/settings.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
 #include "model/pharmacode.h"
+#include "model/units.h"
 #include "preview/dos_eps.h"
 
 #include <algorithm>
@@ -105,10 +105,9 @@ DocumentRead ReadSettings(std::string_view comment)
                                NowReads(fitted));
         part = std::move(fitted);
     }
-    const Globals& globals = StandardGlobals();
     for (Dimension dimension : DIMENSIONS) {
         std::string& text = DimensionText(model, dimension);
-        std::string fitted = FitDimension(text, LimitsOf(globals, dimension));
+        std::string fitted = FitDimension(text, LimitsOf(dimension));
         if (fitted == text) continue;
         read.changes.push_back(std::string(DimensionName(dimension)) + std::string(TOO_LONG) +
                                NowReads(fitted));

@@ -13,14 +13,14 @@ namespace quillmark {
 
 namespace {
 
-constexpr double MM_PER_POINT = 25.4 / 72;
+constexpr double SVG_MM_PER_POINT = 25.4 / 72; // exact, for the size in millimetres
 
 // Millimetres to a tenth of a micrometre, without trailing zeros: the float lengths of the program come back
 // to the millimetres typed, "39" rather than "38.9999998".
 std::string MillimetreText(double points)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.4f", points * MM_PER_POINT);
+    std::snprintf(text, sizeof text, "%.4f", points * SVG_MM_PER_POINT);
     std::string out = text;
     out.erase(out.find_last_not_of('0') + 1);
     if (out.ends_with('.')) out.pop_back();

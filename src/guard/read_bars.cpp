@@ -2,7 +2,7 @@
 
 #include "guard/reader_limits.h"
 #include "model/bar_geometry.h"
-#include "model/globals.h"
+#include "model/units.h"
 
 #include <algorithm>
 
@@ -140,9 +140,9 @@ double DesignedOneWidthSplit(const BarGeometry& geometry)
     return (geometry.narrow + geometry.wide) / 2;
 }
 
-double UnitsPerMm(const BarGeometry& geometry, const Globals& globals)
+double UnitsPerMm(const BarGeometry& geometry)
 {
-    return geometry.scale * double{globals.theConZ};
+    return geometry.scale * double{POINTS_PER_MM};
 }
 
 } // namespace quillmark

@@ -15,7 +15,6 @@ namespace quillmark {
 
 struct BarGeometry;
 struct CodeModel;
-struct Globals;
 
 enum class ReadOutcome {
     Reads,       // 2 to 16 bars: a value from 3 to 131070
@@ -72,6 +71,6 @@ Reading ReadPicture(const Picture& picture, SeenColours seen, double oneWidthSpl
 Reading ReadGeometry(const CodeModel& model, const BarGeometry& geometry, SeenColours seen);
 
 // Units of `geometry` (and pixels of its rendering) per millimetre.
-double UnitsPerMm(const BarGeometry& geometry, const Globals& globals);
+double UnitsPerMm(const BarGeometry& geometry);
 
 } // namespace quillmark

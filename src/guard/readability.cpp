@@ -3,9 +3,9 @@
 #include "guard/reader_limits.h"
 #include "model/bar_geometry.h"
 #include "model/code_model.h"
-#include "model/globals.h"
 #include "model/numbers.h"
 #include "model/picture.h"
+#include "model/units.h"
 #include "render/draw_main.h"
 
 #include <algorithm>
@@ -56,9 +56,9 @@ std::string Subject(const ReadabilityReport& report, const InkReading& ink)
     return "The code of " + PartsNoun(ink.parts);
 }
 
-double LengthMm(double length, const BarGeometry& geometry, const Globals& globals)
+double LengthMm(double length, const BarGeometry& geometry)
 {
-    return length / geometry.scale * double{globals.theConA};
+    return length / geometry.scale * double{MM_PER_POINT};
 }
 
 struct InkGroup {
@@ -145,9 +145,9 @@ void CheckBarCounts(ReadabilityReport& report)
     }
 }
 
-void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry, const Globals& globals)
+void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry)
 {
-    auto mm = [&](double length) { return LengthMm(length, geometry, globals); };
+    auto mm = [&](double length) { return LengthMm(length, geometry); };
 
     const Bar& first = geometry.bars.front();
     const Bar& last = geometry.bars.back();
@@ -244,8 +244,7 @@ void CheckColours(ReadabilityReport& report, const CodeModel& model, const std::
 
 // Where a reader's bars are parted by more than a space: at a change of ink, a reader of every ink sees the
 // space and the colour-change gap as one; a reader of one ink takes the bars of other inks for paper too.
-void CheckSpacesSeen(ReadabilityReport& report, const CodeModel& model, const BarGeometry& geometry,
-                     const Globals& globals)
+void CheckSpacesSeen(ReadabilityReport& report, const CodeModel& model, const BarGeometry& geometry)
 {
     struct Reader {
         std::string name;
@@ -278,8 +277,8 @@ void CheckSpacesSeen(ReadabilityReport& report, const CodeModel& model, const Ba
             if (previous) {
                 // A plain space is measured with the code's dimensions; here only the white it widens to.
                 const double space = bar.left - (previous->left + previous->width);
-                const double spaceMm = LengthMm(space, geometry, globals);
-                const bool widened = LengthMm(space - geometry.gap, geometry, globals) > EPSILON_MM;
+                const double spaceMm = LengthMm(space, geometry);
+                const bool widened = LengthMm(space - geometry.gap, geometry) > EPSILON_MM;
                 if (widened && spaceMm > range.high + EPSILON_MM && spaceMm > widestMm) {
                     widestMm = spaceMm;
                     between = {previous->part, bar.part};
@@ -299,7 +298,7 @@ void CheckSpacesSeen(ReadabilityReport& report, const CodeModel& model, const Ba
 } // namespace
 
 ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& geometry,
-                                   const Picture& picture, const Globals& globals)
+                                   const Picture& picture)
 {
     ReadabilityReport report;
     const double split = DesignedOneWidthSplit(geometry);
@@ -323,24 +322,23 @@ ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& ge
     }
 
     CheckBarCounts(report);
-    CheckDimensions(report, geometry, globals);
-    CheckSpacesSeen(report, model, geometry, globals);
+    CheckDimensions(report, geometry);
+    CheckSpacesSeen(report, model, geometry);
     CheckColours(report, model, groups);
     std::stable_sort(report.findings.begin(), report.findings.end(),
                      [](const Finding& a, const Finding& b) { return a.rule < b.rule; });
     return report;
 }
 
-ReadabilityReport CheckReadability(const CodeModel& model, const Globals& globals)
+ReadabilityReport CheckReadability(const CodeModel& model)
 {
-    return CheckReadability(model, DrawMain(model, globals, globals.theIS), globals);
+    return CheckReadability(model, DrawMain(model, RENDER_SCALE));
 }
 
-ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rendering, const Globals& globals)
+ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rendering)
 {
     static const Picture NOTHING(0, 0);
-    return CheckReadability(model, rendering.geometry, rendering.picture ? *rendering.picture : NOTHING,
-                            globals);
+    return CheckReadability(model, rendering.geometry, rendering.picture ? *rendering.picture : NOTHING);
 }
 
 std::string ReadingText(const Reading& reading)

@@ -13,7 +13,6 @@ namespace quillmark {
 
 struct BarGeometry;
 struct CodeModel;
-struct Globals;
 class Picture;
 struct Rendering;
 
@@ -54,14 +53,13 @@ struct ReadabilityReport {
 // Checks a code drawn from `model` (its field rules and part order applied, as DrawCode holds it):
 // `geometry` is its bar layout at some scale and `picture` the rendering of that layout at the same scale.
 ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& geometry,
-                                   const Picture& picture, const Globals& globals);
+                                   const Picture& picture);
 
 // Checks `model` drawn as `rendering`.
-ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rendering,
-                                   const Globals& globals);
+ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rendering);
 
 // Renders `model` at theIS pixels per point, as the screen's rendering is made, and checks it.
-ReadabilityReport CheckReadability(const CodeModel& model, const Globals& globals);
+ReadabilityReport CheckReadability(const CodeModel& model);
 
 // What a reader decodes, in one line: "Reads as 1234", "Cannot be read as one code: 30 bars"; a code in
 // several inks reads as one code per ink; a code without bars "Cannot be read as one code: no bars".

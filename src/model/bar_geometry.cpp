@@ -1,21 +1,20 @@
 #include "model/bar_geometry.h"
 
-#include "model/globals.h"
 #include "model/ink.h"
 #include "model/numbers.h"
 #include "model/pharmacode.h"
+#include "model/units.h"
 
 namespace quillmark {
 
 namespace {
 
-ProgramLengths ProgramLengthsOf(const CodeModel& model, const Globals& globals, std::int32_t measure,
-                                float rat)
+ProgramLengths ProgramLengthsOf(const CodeModel& model, std::int32_t measure, float rat)
 {
     const float mag = NarrowToFloat(TextToNumber(model.magText) / 100);
     const float margin = NarrowToFloat(TextToNumber(model.marginText));
-    const float bwa = NarrowToFloat(TextToNumber(model.guardBarText) * globals.PPM);
-    const double module = globals.theModule;
+    const float bwa = NarrowToFloat(TextToNumber(model.guardBarText) * POINTS_PER_MICROMETRE);
+    const double module = MODULE_PT;
     return {.adjustment = bwa,
             .narrow = NarrowToFloat(module * mag + bwa),
             .wide = NarrowToFloat(module * mag * 3.0 + bwa),
@@ -27,17 +26,17 @@ ProgramLengths ProgramLengthsOf(const CodeModel& model, const Globals& globals, 
 
 } // namespace
 
-BarGeometry LayOutBars(const CodeModel& model, const Globals& globals, double scale)
+BarGeometry LayOutBars(const CodeModel& model, double scale)
 {
     BarGeometry g;
     g.scale = scale;
 
     // Every length is worked out at the scale it is asked for, each product in the same order for every
     // scale, so a rendering's pixel edges depend on nothing but its scale.
-    const double module = globals.theModule;
+    const double module = MODULE_PT;
     const double mag = TextToNumber(model.magText) / 100;
     const double margin = TextToNumber(model.marginText) * scale;
-    const double bwa = TextToNumber(model.guardBarText) * globals.PPM * scale;
+    const double bwa = TextToNumber(model.guardBarText) * POINTS_PER_MICROMETRE * scale;
     g.adjustment = bwa;
     g.height = TextToNumber(model.heightText) * (module * 2) * scale;
     g.narrow = (module * mag + bwa / scale) * scale;
@@ -88,7 +87,7 @@ BarGeometry LayOutBars(const CodeModel& model, const Globals& globals, double sc
         g.width = widened;
         g.theRat = NarrowToFloat(widened / g.plainWidth);
     }
-    g.program = ProgramLengthsOf(model, globals, g.measure, g.theRat);
+    g.program = ProgramLengthsOf(model, g.measure, g.theRat);
     return g;
 }
 

@@ -16,8 +16,6 @@
 // together make up the rest of the box.
 namespace quillmark {
 
-struct Globals;
-
 struct Bar {
     double left = 0; // from the left edge of the box
     double width = 0;
@@ -68,6 +66,6 @@ struct BarGeometry {
 };
 
 // The bars of `model` as its texts stand (the caller applies the field rules first).
-BarGeometry LayOutBars(const CodeModel& model, const Globals& globals, double scale = 1);
+BarGeometry LayOutBars(const CodeModel& model, double scale = 1);
 
 } // namespace quillmark

@@ -1,7 +1,6 @@
 #include "model/dimensions.h"
 
 #include "model/code_model.h"
-#include "model/globals.h"
 #include "model/numbers.h"
 #include "model/pharmacode.h"
 
@@ -10,22 +9,6 @@
 #include <cmath>
 
 namespace quillmark {
-
-DimensionLimits LimitsOf(const Globals& globals, Dimension dimension)
-{
-    switch (dimension) {
-    case Dimension::Mag:
-        return {globals.MagLow, globals.MagHigh, globals.MagStep};
-    case Dimension::Height:
-        return {globals.HeightLow, globals.HeightHigh, globals.HeightStep};
-    case Dimension::GuardBar:
-        return {globals.BWALow, globals.BWAHigh, globals.BWAStep};
-    case Dimension::Margin:
-        return {globals.MarginLow, globals.MarginHigh, globals.MarginStep};
-    }
-    assert(false);
-    return {};
-}
 
 std::string& DimensionText(CodeModel& model, Dimension dimension)
 {
@@ -48,52 +31,13 @@ const std::string& DimensionText(const CodeModel& model, Dimension dimension)
     return DimensionText(const_cast<CodeModel&>(model), dimension);
 }
 
-namespace {
-
-Globals MakeStandardGlobals()
-{
-    Globals globals;
-    globals.theIS = RENDER_SCALE;
-
-    auto copy = [](Dimension dimension, std::int32_t& low, std::int32_t& high, std::int32_t& step) {
-        const DimensionLimits& limits = DIMENSION_LIMITS[static_cast<std::size_t>(dimension)];
-        low = limits.low;
-        high = limits.high;
-        step = limits.step;
-    };
-    copy(Dimension::Mag, globals.MagLow, globals.MagHigh, globals.MagStep);
-    copy(Dimension::Height, globals.HeightLow, globals.HeightHigh, globals.HeightStep);
-    copy(Dimension::GuardBar, globals.BWALow, globals.BWAHigh, globals.BWAStep);
-    copy(Dimension::Margin, globals.MarginLow, globals.MarginHigh, globals.MarginStep);
-
-    // 72 / 25400 points per micrometre, cut after nine decimals. Every constant is worked out in double from
-    // it and only the result is narrowed, so the float roundings do not pile up.
-    constexpr double POINTS_PER_MICROMETRE = 0.002834645;
-    constexpr double MODULE_PT = POINTS_PER_MICROMETRE * 500;
-    constexpr double MM_PER_PT = (1 / MODULE_PT) / 2;
-    globals.PPM = static_cast<float>(POINTS_PER_MICROMETRE);
-    globals.theModule = static_cast<float>(MODULE_PT);
-    globals.theConA = static_cast<float>(MM_PER_PT);
-    globals.theConZ = static_cast<float>(1 / MM_PER_PT);
-    return globals;
-}
-
-} // namespace
-
-const Globals& StandardGlobals()
-{
-    static const Globals globals = MakeStandardGlobals();
-    return globals;
-}
-
-void SetInitialState(CodeModel& model, Globals& globals)
+void SetInitialState(CodeModel& model)
 {
     model.colours.fill(BLACK);
     for (std::string& part : model.parts)
         part.clear();
     for (Dimension dimension : DIMENSIONS)
         DimensionText(model, dimension) = DIMENSION_DEFAULTS[static_cast<std::size_t>(dimension)];
-    globals = StandardGlobals();
 }
 
 bool LowerLimit(std::string_view text, std::int32_t limit)
@@ -136,10 +80,9 @@ std::string FitDimension(std::string_view text, DimensionLimits limits)
     return NumberToText(std::round(value * 1e9) / 1e9);
 }
 
-std::string StepDimension(std::string_view text, Dimension dimension, const Globals& globals,
-                          StepDirection direction)
+std::string StepDimension(std::string_view text, Dimension dimension, StepDirection direction)
 {
-    const DimensionLimits limits = LimitsOf(globals, dimension);
+    const DimensionLimits limits = LimitsOf(dimension);
     // Half a step then rounding lands on the next multiple in the direction of the press. Going down, and
     // going up for the bar width adjustment, the extra 0.01 tips a value just short of halfway over.
     const double half = limits.step / 2.0;
@@ -151,13 +94,13 @@ std::string StepDimension(std::string_view text, Dimension dimension, const Glob
     return ClampDimension(RoundIt(NumberToText(value), limits.step), limits);
 }
 
-void ApplyFieldRules(CodeModel& model, const Globals& globals)
+void ApplyFieldRules(CodeModel& model)
 {
     for (Dimension dimension : DIMENSIONS) {
         // A text with more than its number ("12abc") shows and saves just the number, which is what is drawn.
         std::string& text = DimensionText(model, dimension);
         if (!IsNumberText(text)) text = NumberToText(TextToNumber(text));
-        const DimensionLimits limits = LimitsOf(globals, dimension);
+        const DimensionLimits limits = LimitsOf(dimension);
         text = FitDimension(ClampDimension(text, limits), limits);
     }
     for (std::string& part : model.parts)

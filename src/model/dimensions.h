@@ -13,7 +13,6 @@
 namespace quillmark {
 
 struct CodeModel;
-struct Globals;
 
 enum class Dimension { Mag, Height, GuardBar, Margin };
 inline constexpr std::array<Dimension, 4> DIMENSIONS{Dimension::Mag, Dimension::Height, Dimension::GuardBar,
@@ -37,19 +36,16 @@ inline constexpr std::array<DimensionLimits, DIMENSIONS.size()> DIMENSION_LIMITS
 // The default dimension texts, in the same order.
 inline constexpr std::array<std::string_view, DIMENSIONS.size()> DIMENSION_DEFAULTS{"100", "10", "0", "10"};
 
-// Pixels per point of the rendering behind the screen, the preview and the printout.
-inline constexpr double RENDER_SCALE = 5.0;
+constexpr DimensionLimits LimitsOf(Dimension dimension)
+{
+    return DIMENSION_LIMITS[static_cast<std::size_t>(dimension)];
+}
 
-DimensionLimits LimitsOf(const Globals& globals, Dimension dimension);
 std::string& DimensionText(CodeModel& model, Dimension dimension);
 const std::string& DimensionText(const CodeModel& model, Dimension dimension);
 
-// The start-up state: empty black parts, the default dimension texts, the unit constants, limits and steps.
-void SetInitialState(CodeModel& model, Globals& globals);
-
-// The unit constants, limits and steps alone, as SetInitialState sets them: what a caller without a window
-// (a command line, a test, a benchmark) hands to the core.
-const Globals& StandardGlobals();
+// The start-up state: empty black parts and the default dimension texts.
+void SetInitialState(CodeModel& model);
 
 bool LowerLimit(std::string_view text, std::int32_t limit); // false exactly when the number is below limit
 bool UpperLimit(std::string_view text, std::int32_t limit); // false exactly when the number is above limit
@@ -71,12 +67,11 @@ std::string FitDimension(std::string_view text, DimensionLimits limits);
 enum class StepDirection { Up, Down };
 
 // One press of a spinner arrow: the next multiple of the step in that direction, within the limits.
-std::string StepDimension(std::string_view text, Dimension dimension, const Globals& globals,
-                          StepDirection direction);
+std::string StepDimension(std::string_view text, Dimension dimension, StepDirection direction);
 
 // What every drawing, save and print applies first: the four dimensions clamped to their limits and every
 // part held to the entry rule, so that no text can ask for a code the program cannot draw, and every text
 // made to fit its field, so that the fields show all of what is drawn.
-void ApplyFieldRules(CodeModel& model, const Globals& globals);
+void ApplyFieldRules(CodeModel& model);
 
 } // namespace quillmark

@@ -2,19 +2,19 @@
 
 #include "eps/ps_standard.h"
 #include "model/assembly.h"
-#include "model/globals.h"
+#include "model/units.h"
 
 namespace quillmark {
 
-DrawnCode DrawCode(const CodeModel& model, const Globals& globals, double screenPixelsPerPoint)
+DrawnCode DrawCode(const CodeModel& model, double screenPixelsPerPoint)
 {
     DrawnCode code;
     code.model = model;
-    ApplyFieldRules(code.model, globals);
+    ApplyFieldRules(code.model);
     ApplyPartOrder(code.model);
-    code.geometry = LayOutBars(code.model, globals);
-    code.rendering = DrawMain(code.model, globals, globals.theIS);
-    code.screen = ScreenCodeOf(code.rendering, globals, screenPixelsPerPoint);
+    code.geometry = LayOutBars(code.model);
+    code.rendering = DrawMain(code.model, RENDER_SCALE);
+    code.screen = ScreenCodeOf(code.rendering, screenPixelsPerPoint);
     return code;
 }
 
@@ -25,10 +25,10 @@ std::string DocumentBytes(const DrawnCode& code, const std::tm& when)
     return PS_Standard(code.model, code.geometry, preview, when);
 }
 
-Document MakeDocument(const CodeModel& model, const std::tm& when, const Globals& globals)
+Document MakeDocument(const CodeModel& model, const std::tm& when)
 {
     Document document;
-    document.code = DrawCode(model, globals);
+    document.code = DrawCode(model);
     document.bytes = DocumentBytes(document.code, when);
     return document;
 }

@@ -13,8 +13,6 @@
 // command line, the tests, the benchmarks and the fuzz targets.
 namespace quillmark {
 
-struct Globals;
-
 struct DrawnCode {
     CodeModel model; // as drawn: dimensions within their limits, parts held to the entry rule, part order
     BarGeometry geometry; // in points
@@ -25,8 +23,7 @@ struct DrawnCode {
 
 // Applies the field rules and the part order to a copy of `model`, lays out its bars and renders what the
 // screen shows, for a screen of `screenPixelsPerPoint` device pixels to the point.
-DrawnCode DrawCode(const CodeModel& model, const Globals& globals = StandardGlobals(),
-                   double screenPixelsPerPoint = 1);
+DrawnCode DrawCode(const CodeModel& model, double screenPixelsPerPoint = 1);
 
 // The document (DOS EPS with its preview) of a code drawn by DrawCode, saved at `when`.
 std::string DocumentBytes(const DrawnCode& code, const std::tm& when);
@@ -37,7 +34,6 @@ struct Document {
 };
 
 // DrawCode, then DocumentBytes: the one call from a model to a document.
-Document MakeDocument(const CodeModel& model, const std::tm& when,
-                      const Globals& globals = StandardGlobals());
+Document MakeDocument(const CodeModel& model, const std::tm& when);
 
 } // namespace quillmark

@@ -1,8 +1,8 @@
 #include "render/draw_main.h"
 
 #include "model/code_model.h"
-#include "model/globals.h"
 #include "model/numbers.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,15 +23,15 @@ int PictureSide(double pixels)
 
 } // namespace
 
-Rendering DrawMain(const CodeModel& model, const Globals& globals, double scale)
+Rendering DrawMain(const CodeModel& model, double scale)
 {
     if (!(scale > 0) || !std::isfinite(scale))
         throw std::invalid_argument("DrawMain: the scale must be a positive number");
 
     Rendering rendering;
-    rendering.geometry = LayOutBars(model, globals, scale);
+    rendering.geometry = LayOutBars(model, scale);
     const BarGeometry& g = rendering.geometry;
-    rendering.theCodeHeightDisplay = g.height * globals.theConA / scale;
+    rendering.theCodeHeightDisplay = g.height * MM_PER_POINT / scale;
     if (g.empty()) return rendering; // not even a white picture
 
     Picture picture(PictureSide(g.width), PictureSide(g.height));
@@ -43,7 +43,7 @@ Rendering DrawMain(const CodeModel& model, const Globals& globals, double scale)
                                 Pixel::FromRgb(model.colours[static_cast<std::size_t>(bar.part)]));
     }
     rendering.picture = std::move(picture);
-    rendering.theCodeWidthDisplay = g.width * globals.theConA / scale;
+    rendering.theCodeWidthDisplay = g.width * MM_PER_POINT / scale;
     return rendering;
 }
 

@@ -9,7 +9,6 @@
 namespace quillmark {
 
 struct CodeModel;
-struct Globals;
 
 struct Rendering {
     std::optional<Picture> picture; // none when the code has no width (no bars and no margin)
@@ -22,6 +21,6 @@ struct Rendering {
 // of one narrow bar where the ink changes between parts, white quiet zones. Throws std::invalid_argument for
 // a code wider or taller than Picture::MAX_SIDE pixels (ApplyFieldRules keeps every code well within that),
 // and for a scale that is not a positive number.
-Rendering DrawMain(const CodeModel& model, const Globals& globals, double scale);
+Rendering DrawMain(const CodeModel& model, double scale);
 
 } // namespace quillmark

@@ -1,7 +1,7 @@
 #include "render/screen.h"
 
-#include "model/globals.h"
 #include "model/numbers.h"
+#include "model/units.h"
 #include "render/draw_main.h"
 #include "render/reduce.h"
 
@@ -17,36 +17,35 @@ namespace {
 
 // The rendering reduced to `pixelsPerPoint` pixels per point, its sides truncated. Divided first, so that at
 // one pixel per point the sides are exactly those of the document's preview.
-Picture ReduceRendering(const Rendering& rendering, const Globals& globals, double pixelsPerPoint)
+Picture ReduceRendering(const Rendering& rendering, double pixelsPerPoint)
 {
     const BarGeometry& g = rendering.geometry;
-    const int width = std::max(TruncToInt32(g.width / globals.theIS * pixelsPerPoint), 0);
-    const int height = std::max(TruncToInt32(g.height / globals.theIS * pixelsPerPoint), 0);
+    const int width = std::max(TruncToInt32(g.width / RENDER_SCALE * pixelsPerPoint), 0);
+    const int height = std::max(TruncToInt32(g.height / RENDER_SCALE * pixelsPerPoint), 0);
     return ReducePicture(*rendering.picture, width, height);
 }
 
 } // namespace
 
-ScreenCode RenderScreenCode(const CodeModel& model, const Globals& globals, double pixelsPerPoint)
+ScreenCode RenderScreenCode(const CodeModel& model, double pixelsPerPoint)
 {
-    return ScreenCodeOf(DrawMain(model, globals, globals.theIS), globals, pixelsPerPoint);
+    return ScreenCodeOf(DrawMain(model, RENDER_SCALE), pixelsPerPoint);
 }
 
-ScreenCode ScreenCodeOf(const Rendering& rendering, const Globals& globals, double pixelsPerPoint)
+ScreenCode ScreenCodeOf(const Rendering& rendering, double pixelsPerPoint)
 {
     if (!(pixelsPerPoint > 0) || !std::isfinite(pixelsPerPoint))
         throw std::invalid_argument("RenderScreenCode: the density must be a positive number");
 
     ScreenCode screen;
-    screen.pixelsPerPoint = std::min(pixelsPerPoint, globals.theIS);
+    screen.pixelsPerPoint = std::min(pixelsPerPoint, RENDER_SCALE);
     if (rendering.picture) {
-        screen.theSurfacePic = ReduceRendering(rendering, globals, 1);
-        screen.screenPic = screen.pixelsPerPoint == 1
-                               ? screen.theSurfacePic->copy()
-                               : ReduceRendering(rendering, globals, screen.pixelsPerPoint);
+        screen.theSurfacePic = ReduceRendering(rendering, 1);
+        screen.screenPic = screen.pixelsPerPoint == 1 ? screen.theSurfacePic->copy()
+                                                      : ReduceRendering(rendering, screen.pixelsPerPoint);
     }
-    screen.widthPt = NarrowToFloat(rendering.theCodeWidthDisplay * globals.theConZ);
-    screen.heightPt = NarrowToFloat(rendering.theCodeHeightDisplay * globals.theConZ);
+    screen.widthPt = NarrowToFloat(rendering.theCodeWidthDisplay * POINTS_PER_MM);
+    screen.heightPt = NarrowToFloat(rendering.theCodeHeightDisplay * POINTS_PER_MM);
     screen.widthLabel = FormatHundredths(rendering.theCodeWidthDisplay);
     screen.heightLabel = FormatHundredths(rendering.theCodeHeightDisplay);
     return screen;

@@ -9,7 +9,6 @@
 namespace quillmark {
 
 struct CodeModel;
-struct Globals;
 struct Rendering;
 
 inline constexpr int CODE_LEFT = 30; // top-left corner of the code in the code area
@@ -33,10 +32,10 @@ struct ScreenCode {
 // per point for theSurfacePic, and to `pixelsPerPoint` device pixels per point for the screen, or to theIS
 // when the screen asks for more: the rendering has no finer detail. Throws std::invalid_argument for a
 // density that is not a positive number.
-ScreenCode RenderScreenCode(const CodeModel& model, const Globals& globals, double pixelsPerPoint = 1);
+ScreenCode RenderScreenCode(const CodeModel& model, double pixelsPerPoint = 1);
 
 // The same from a rendering already made at theIS pixels per point.
-ScreenCode ScreenCodeOf(const Rendering& rendering, const Globals& globals, double pixelsPerPoint = 1);
+ScreenCode ScreenCodeOf(const Rendering& rendering, double pixelsPerPoint = 1);
 
 // The number rounded to two decimals, without a digit before the point below 1: 22.00, .50, .00.
 std::string FormatHundredths(double value);

@@ -3,8 +3,8 @@
 #include "documents/code_clippings.h"
 #include "guard/readability.h"
 #include "model/assembly.h"
-#include "model/globals.h"
 #include "model/pharmacode.h"
+#include "model/units.h"
 #include "ui/alert_window.h"
 #include "ui/arrow_button.h"
 #include "ui/code_canvas.h"
@@ -104,7 +104,7 @@ void ForgetTyping(QLineEdit* field)
 
 } // namespace
 
-Window1::Window1(const Globals& globals, QWidget* parent) : QMainWindow(parent), _globals(globals)
+Window1::Window1(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Quillmark"));
     setAcceptDrops(true); // a document dropped on the window opens
@@ -319,16 +319,14 @@ void Window1::pickColour(int part)
 void Window1::stepDimension(Dimension dimension, StepDirection direction)
 {
     CodeModel changed = _model;
-    DimensionText(changed, dimension) =
-        StepDimension(DimensionText(_model, dimension), dimension, _globals, direction);
+    DimensionText(changed, dimension) = StepDimension(DimensionText(_model, dimension), dimension, direction);
     editModel(changed);
 }
 
 void Window1::clampDimension(Dimension dimension)
 {
     CodeModel changed = _model;
-    DimensionText(changed, dimension) =
-        ClampDimension(DimensionText(_model, dimension), LimitsOf(_globals, dimension));
+    DimensionText(changed, dimension) = ClampDimension(DimensionText(_model, dimension), LimitsOf(dimension));
     editModel(changed);
 }
 
@@ -367,7 +365,7 @@ void Window1::DrawTheCode()
 {
     // No field text can ask for a code the program cannot draw: dimensions are clamped, parts held to the
     // entry rule, and the fields show what is drawn.
-    _drawn = DrawCode(_model, _globals, _codeCanvas->devicePixelRatioF());
+    _drawn = DrawCode(_model, _codeCanvas->devicePixelRatioF());
     setModel(_drawn->model);
     const ScreenCode& screen = _drawn->screen;
     _codeCanvas->showCode(screen, screen.screenPic ? &*screen.screenPic : nullptr, screen.pixelsPerPoint);
@@ -376,7 +374,7 @@ void Window1::DrawTheCode()
     if (_drawn->model.parts[0].empty())
         _readabilityLine->clear();
     else
-        _readabilityLine->showReport(CheckReadability(_drawn->model, _drawn->rendering, _globals));
+        _readabilityLine->showReport(CheckReadability(_drawn->model, _drawn->rendering));
     // Each drawing ends an edit of the fields: what changed since the last one is a step of undo.
     _history->commit();
     emit codeDrawn();

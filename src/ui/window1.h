@@ -22,8 +22,6 @@ class QPushButton;
 // fields mirror one code model; every command applies the field rules to it, lets the core compute, and
 // shows the result.
 namespace quillmark {
-
-struct Globals;
 class AlertWindow;
 class ArrowButton;
 class CodeCanvas;
@@ -36,7 +34,7 @@ class Window1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Window1(const Globals& globals, QWidget* parent = nullptr);
+    explicit Window1(QWidget* parent = nullptr);
     ~Window1() override;
 
     const CodeModel& model() const { return _model; }
@@ -108,7 +106,6 @@ private:
     void setPartEnabled(int part, bool enabled);
     QLineEdit* dimensionField(Dimension dimension) const;
 
-    const Globals& _globals;
     CodeModel _model;
     std::optional<DrawnCode> _drawn;
     Prompts _prompts;

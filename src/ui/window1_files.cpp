@@ -8,8 +8,8 @@
 #include "documents/picture_image.h"
 #include "documents/printing.h"
 #include "model/assembly.h"
-#include "model/globals.h"
 #include "model/picture.h"
+#include "model/units.h"
 #include "ui/code_canvas.h"
 #include "ui/model_history.h"
 
@@ -157,7 +157,7 @@ void Window1::print()
 
     // Rendered and measured before the page is begun, so that a code the page cannot hold prints nothing:
     // a code cut off at the page's edge would look printed.
-    const std::optional<PrintedCode> code = RenderPrintedCode(*_drawn, _globals);
+    const std::optional<PrintedCode> code = RenderPrintedCode(*_drawn);
     if (code) {
         const QString tooLarge = WhyNotOnPage(code->targetPt, _printer->pageLayout());
         if (!tooLarge.isEmpty()) {
@@ -185,7 +185,7 @@ std::unique_ptr<QMimeData> Window1::codeMimeData()
     if (!hasCodeData()) return nullptr;
     // Drawn first, as for a save: what leaves the window is the code the fields describe, and it is shown.
     DrawTheCode();
-    if (!_clippings) _clippings = std::make_unique<CodeClippings>(_globals);
+    if (!_clippings) _clippings = std::make_unique<CodeClippings>();
     return _clippings->mimeData(*_drawn, LocalTimeNow());
 }
 

@@ -44,15 +44,14 @@ void TestCliWindow::cliWritesWhatSaveAsWrites_data()
     QTest::addColumn<CodeModel>("model");
     QTest::addColumn<QStringList>("options");
 
-    Globals globals;
     QTest::newRow("five parts in five colours")
-        << FivePartsInFiveColours(globals)
+        << FivePartsInFiveColours()
         << QStringList{"--part",   "3:#ff0000",  "--part", "1234:0,128,0", "--part",   "65534:#0000ff",
                        "--part",   "0:12,34,56", "--part", "017:#fac80a",  "--mag",    "150",
                        "--height", "20",         "--bwa",  "-15",          "--margin", "12"};
 
     // Typed beyond the limits: the window brings them within when it draws for the save.
-    CodeModel beyond = InitialModel(globals);
+    CodeModel beyond = InitialModel();
     beyond.parts[0] = "42";
     beyond.magText = "1000";
     beyond.heightText = "7.5";

@@ -1,7 +1,7 @@
 #include "model/dimensions.h"
 
 #include "model/code_model.h"
-#include "model/globals.h"
+#include "model/units.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,6 @@
 using namespace quillmark;
 
 namespace {
-
-Globals StartGlobals()
-{
-    CodeModel model;
-    Globals globals;
-    SetInitialState(model, globals);
-    return globals;
-}
 
 const char* NameOf(Dimension dimension)
 {
@@ -41,8 +33,7 @@ TEST(DimensionsTest, InitialState)
     CodeModel model;
     model.parts = {"1", "2", "3", "4", "5"};
     model.colours.fill(WHITE);
-    Globals globals;
-    SetInitialState(model, globals);
+    SetInitialState(model);
 
     CodeModel expected;
     expected.magText = "100";
@@ -52,13 +43,13 @@ TEST(DimensionsTest, InitialState)
     EXPECT_EQ(model, expected);
     EXPECT_EQ(model.colours[2], BLACK);
 
-    EXPECT_EQ(globals.theIS, 5.0);
-    EXPECT_EQ(globals.PPM, 0.002834645f);
-    EXPECT_EQ(globals.theModule, static_cast<float>(0.002834645 * 500));
-    EXPECT_FLOAT_EQ(globals.theModule, 1.4173225f);
-    EXPECT_FLOAT_EQ(globals.theConA, 0.3527779f);
-    EXPECT_FLOAT_EQ(globals.theConZ, 2.834645f);
-    EXPECT_FLOAT_EQ(globals.theConZ, 2 * globals.theModule); // a millimetre is two modules
+    EXPECT_EQ(RENDER_SCALE, 5.0);
+    EXPECT_EQ(POINTS_PER_MICROMETRE, 0.002834645f);
+    EXPECT_EQ(MODULE_PT, static_cast<float>(0.002834645 * 500));
+    EXPECT_FLOAT_EQ(MODULE_PT, 1.4173225f);
+    EXPECT_FLOAT_EQ(MM_PER_POINT, 0.3527779f);
+    EXPECT_FLOAT_EQ(POINTS_PER_MM, 2.834645f);
+    EXPECT_FLOAT_EQ(POINTS_PER_MM, 2 * MODULE_PT); // a millimetre is two modules
 }
 
 TEST(DimensionsTest, LimitsAndSteps)
@@ -73,9 +64,8 @@ TEST(DimensionsTest, LimitsAndSteps)
         {Dimension::GuardBar, {-100, 250, 5}},
         {Dimension::Margin, {5, 30, 1}},
     };
-    const Globals globals = StartGlobals();
     for (const auto& c : cases) {
-        const DimensionLimits limits = LimitsOf(globals, c.dimension);
+        const DimensionLimits limits = LimitsOf(c.dimension);
         EXPECT_EQ(limits.low, c.limits.low) << NameOf(c.dimension);
         EXPECT_EQ(limits.high, c.limits.high) << NameOf(c.dimension);
         EXPECT_EQ(limits.step, c.limits.step) << NameOf(c.dimension);
@@ -198,23 +188,21 @@ TEST(DimensionsTest, StepGoesToTheNextMultipleWithinTheLimits)
         {Dimension::Margin, std::string(400, '9'), DOWN, "30", "a huge number"},
         {Dimension::GuardBar, "-" + std::string(400, '9'), UP, "-100", "a huge negative number"},
     };
-    const Globals globals = StartGlobals();
     for (const auto& c : cases)
-        EXPECT_EQ(StepDimension(c.text, c.dimension, globals, c.direction), c.stepped)
+        EXPECT_EQ(StepDimension(c.text, c.dimension, c.direction), c.stepped)
             << NameOf(c.dimension) << ": " << c.why;
 }
 
 TEST(DimensionsTest, HeldArrowStepsRepeatedly)
 {
-    const Globals globals = StartGlobals();
     std::string mag = "100";
     for (int i = 0; i < 10; ++i)
-        mag = StepDimension(mag, Dimension::Mag, globals, StepDirection::Up);
+        mag = StepDimension(mag, Dimension::Mag, StepDirection::Up);
     EXPECT_EQ(mag, "150");
 
     std::string bwa = "0";
     for (int i = 0; i < 30; ++i)
-        bwa = StepDimension(bwa, Dimension::GuardBar, globals, StepDirection::Down);
+        bwa = StepDimension(bwa, Dimension::GuardBar, StepDirection::Down);
     EXPECT_EQ(bwa, "-100");
 }
 
@@ -227,7 +215,7 @@ TEST(DimensionsTest, FieldRulesClampDimensionsAndCutParts)
     model.marginText = "50";
     model.parts = {"12a", "65535", "", "abc", "000123"};
 
-    ApplyFieldRules(model, StartGlobals());
+    ApplyFieldRules(model);
 
     EXPECT_EQ(model.magText, "500");
     EXPECT_EQ(model.heightText, "5");
@@ -240,13 +228,12 @@ TEST(DimensionsTest, FieldRulesClampDimensionsAndCutParts)
 TEST(DimensionsTest, FieldRulesLeaveOnlyTheNumberThatIsDrawn)
 {
     CodeModel model;
-    Globals globals;
-    SetInitialState(model, globals);
+    SetInitialState(model);
     model.guardBarText = "12abc";
     model.heightText = "";
     model.marginText = "7.3";
     model.magText = " 150";
-    ApplyFieldRules(model, globals);
+    ApplyFieldRules(model);
     EXPECT_EQ(model.guardBarText, "12");
     EXPECT_EQ(model.heightText, "5"); // empty reads as 0, below the lowest height
     EXPECT_EQ(model.marginText, "7.3");
@@ -255,8 +242,8 @@ TEST(DimensionsTest, FieldRulesLeaveOnlyTheNumberThatIsDrawn)
 
 TEST(DimensionsTest, FitDimensionKeepsTheValueOfAnOverlongText)
 {
-    const DimensionLimits mag = LimitsOf(StartGlobals(), Dimension::Mag);
-    const DimensionLimits bwa = LimitsOf(StartGlobals(), Dimension::GuardBar);
+    const DimensionLimits mag = LimitsOf(Dimension::Mag);
+    const DimensionLimits bwa = LimitsOf(Dimension::GuardBar);
     struct Case {
         const char* why;
         std::string text;
@@ -287,12 +274,11 @@ TEST(DimensionsTest, FitDimensionKeepsTheValueOfAnOverlongText)
 TEST(DimensionsTest, FieldRulesMakeEveryTextFitItsField)
 {
     CodeModel model;
-    Globals globals;
-    SetInitialState(model, globals);
+    SetInitialState(model);
     model.heightText = std::string(32765, '0') + "100";
     model.guardBarText = "0.000000000000000000001";
     model.parts = {std::string(10000, '0') + "12", "000000000", "00065534", "", ""};
-    ApplyFieldRules(model, globals);
+    ApplyFieldRules(model);
     EXPECT_EQ(model.heightText, "100");
     EXPECT_EQ(model.guardBarText, "0");
     const std::array<std::string, PART_COUNT> parts{"12", "0", "00065534", "", ""};

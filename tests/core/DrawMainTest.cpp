@@ -2,8 +2,8 @@
 
 #include "model/code_model.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
 #include "model/picture.h"
+#include "model/units.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,6 @@ std::string Bars(const Picture& picture)
 
 struct Code {
     CodeModel model;
-    Globals globals;
 };
 
 // The start-up state with the given parts and colours.
@@ -76,7 +75,7 @@ Code StartUp(const std::array<std::string, PART_COUNT>& parts,
              const std::array<Rgb, PART_COUNT>& colours = {})
 {
     Code code;
-    SetInitialState(code.model, code.globals);
+    SetInitialState(code.model);
     code.model.parts = parts;
     code.model.colours = colours;
     return code;
@@ -197,7 +196,7 @@ TEST(DrawMainTest, BarsAndSizes)
         Code code = StartUp(c.parts, c.colours);
         code.model.magText = c.mag;
         code.model.guardBarText = c.guardBar;
-        const Rendering pictureDrawn = DrawMain(code.model, code.globals, c.scale);
+        const Rendering pictureDrawn = DrawMain(code.model, c.scale);
         const std::optional<Picture>& picture = pictureDrawn.picture;
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->width(), c.width);
@@ -210,7 +209,7 @@ TEST(DrawMainTest, BarsAndSizes)
 TEST(DrawMainTest, SharedValues)
 {
     Code code = StartUp({"3"});
-    const Rendering at5 = DrawMain(code.model, code.globals, 5);
+    const Rendering at5 = DrawMain(code.model, 5);
     ASSERT_TRUE(at5.picture);
     EXPECT_NEAR(at5.geometry.width, 311.81, 0.005);
     EXPECT_NEAR(at5.geometry.height, 141.73, 0.005);
@@ -221,7 +220,7 @@ TEST(DrawMainTest, SharedValues)
     // With a colour change, the code's width is the widened width of the picture.
     code.model.parts[1] = "4";
     code.model.colours[1] = RED;
-    const Rendering at1 = DrawMain(code.model, code.globals, 1);
+    const Rendering at1 = DrawMain(code.model, 1);
     ASSERT_TRUE(at1.picture);
     EXPECT_NEAR(at1.geometry.width, 75.12, 0.005);
     EXPECT_NEAR(at1.geometry.height, 28.35, 0.005);
@@ -235,7 +234,7 @@ TEST(DrawMainTest, FiveColoursAtMostMagnification)
     Code code = StartUp({"65534", "65534", "65534", "65534", "65534"}, {BLACK, RED, GREEN, BLUE, MAGENTA});
     code.model.magText = "500";
     code.model.marginText = "5";
-    const Rendering pictureDrawn = DrawMain(code.model, code.globals, 1);
+    const Rendering pictureDrawn = DrawMain(code.model, 1);
     const std::optional<Picture>& picture = pictureDrawn.picture;
     ASSERT_TRUE(picture);
 
@@ -256,7 +255,7 @@ TEST(DrawMainTest, FiveColoursAtMostMagnification)
     // The largest picture the limits allow: 2005 modules (120 of them quiet zones) by 100 mm, at 5x.
     code.model.heightText = "100";
     code.model.marginText = "30";
-    const Rendering largestDrawn = DrawMain(code.model, code.globals, 5);
+    const Rendering largestDrawn = DrawMain(code.model, 5);
     const std::optional<Picture>& largest = largestDrawn.picture;
     ASSERT_TRUE(largest);
     EXPECT_EQ(largest->width(), 14208);
@@ -285,7 +284,7 @@ TEST(DrawMainTest, NothingToDraw)
         code.model.heightText = c.height;
         code.model.guardBarText = c.guardBar;
         code.model.marginText = c.margin;
-        const Rendering rendering = DrawMain(code.model, code.globals, 5);
+        const Rendering rendering = DrawMain(code.model, 5);
         EXPECT_FALSE(rendering.picture);
         EXPECT_EQ(rendering.geometry.theRat, 0.0f);
         EXPECT_EQ(rendering.theCodeWidthDisplay, 0.0);
@@ -297,9 +296,9 @@ TEST(DrawMainTest, NothingToDraw)
 TEST(DrawMainTest, SameResultTwice)
 {
     Code code = StartUp({"1234", "7"}, {BLACK, RED});
-    const Rendering firstDrawn = DrawMain(code.model, code.globals, 5);
+    const Rendering firstDrawn = DrawMain(code.model, 5);
     const std::optional<Picture>& first = firstDrawn.picture;
-    const Rendering secondDrawn = DrawMain(code.model, code.globals, 5);
+    const Rendering secondDrawn = DrawMain(code.model, 5);
     const std::optional<Picture>& second = secondDrawn.picture;
     ASSERT_TRUE(first && second);
     EXPECT_EQ(Bars(*first), Bars(*second));
@@ -313,10 +312,10 @@ TEST(DrawMainTest, RejectsWhatNoPictureHolds)
     for (double scale : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(),
                          std::numeric_limits<double>::infinity(), 1e5}) {
         SCOPED_TRACE(scale);
-        EXPECT_THROW(DrawMain(code.model, code.globals, scale), std::invalid_argument);
+        EXPECT_THROW(DrawMain(code.model, scale), std::invalid_argument);
     }
     code.model.heightText = "1000000";
-    EXPECT_THROW(DrawMain(code.model, code.globals, 5), std::invalid_argument);
+    EXPECT_THROW(DrawMain(code.model, 5), std::invalid_argument);
 }
 
 TEST(DrawMainTest, TextsFarOutsideTheLimits)
@@ -335,7 +334,7 @@ TEST(DrawMainTest, TextsFarOutsideTheLimits)
                     code.model.guardBarText = guardBar;
                     code.model.marginText = margin;
                     try {
-                        const Rendering pictureDrawn = DrawMain(code.model, code.globals, 5);
+                        const Rendering pictureDrawn = DrawMain(code.model, 5);
                         const std::optional<Picture>& picture = pictureDrawn.picture;
                         if (picture) {
                             EXPECT_LE(picture->width(), Picture::MAX_SIDE);
@@ -347,7 +346,7 @@ TEST(DrawMainTest, TextsFarOutsideTheLimits)
 
     Code code = StartUp({"3"});
     code.model.guardBarText = "-1000"; // narrow bars of 1.42 - 2.83 pt
-    const Rendering pictureDrawn = DrawMain(code.model, code.globals, 1);
+    const Rendering pictureDrawn = DrawMain(code.model, 1);
     const std::optional<Picture>& picture = pictureDrawn.picture;
     ASSERT_TRUE(picture);
     EXPECT_EQ(Bars(*picture), "");

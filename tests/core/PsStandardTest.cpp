@@ -304,7 +304,7 @@ TEST(PsStandardTest, WritesEveryTextAsItStands)
         MakeModel({.magText = "", .heightText = "", .guardBarText = "", .marginText = ""});
     const DrawnCode drawn = DrawCode(MakeModel({.parts = {"5"}}));
     const std::string document =
-        PS_Standard(model, LayOutBars(model, StandardGlobals()), *drawn.screen.theSurfacePic, FixedTime());
+        PS_Standard(model, LayOutBars(model), *drawn.screen.theSurfacePic, FixedTime());
     EXPECT_EQ(PrefsIn(document), model);
     EXPECT_TRUE(document.ends_with("%%EOF"));
 }
@@ -312,7 +312,7 @@ TEST(PsStandardTest, WritesEveryTextAsItStands)
 TEST(PsStandardTest, RefusesAPreviewTooLargeForTheTiff)
 {
     const CodeModel model = MakeModel({.parts = {"5"}});
-    const BarGeometry geometry = LayOutBars(model, StandardGlobals());
+    const BarGeometry geometry = LayOutBars(model);
     EXPECT_THROW(PS_Standard(model, geometry, Picture(65536, 10), FixedTime()), std::invalid_argument);
     EXPECT_THROW(PS_Standard(model, geometry, Picture(10, 65536), FixedTime()), std::invalid_argument);
     EXPECT_NO_THROW(PS_Standard(model, geometry, Picture(65535, 1), FixedTime()));

@@ -49,10 +49,9 @@ struct Drawn {
 // A model drawn as the window draws it: field rules, part order, then the rendering at theIS.
 Drawn Draw(CodeModel model)
 {
-    const Globals& globals = StandardGlobals();
-    ApplyFieldRules(model, globals);
+    ApplyFieldRules(model);
     ApplyPartOrder(model);
-    Rendering rendering = DrawMain(model, globals, globals.theIS);
+    Rendering rendering = DrawMain(model, RENDER_SCALE);
     return {std::move(model), std::move(rendering)};
 }
 
@@ -118,16 +117,15 @@ TEST(ReadBarsTest, PictureRunsAreBarsForTheColoursAReaderSees)
 // is reduced from and from the bar layout the document writes.
 TEST(ReadBarsTest, EveryPartReadsAsItsValue)
 {
-    const Globals& globals = StandardGlobals();
     CodeModel model = MakeModel({.parts = {"1"}});
     int wrong = 0;
     for (int v = 1; v <= PART_MAX && wrong < 5; ++v) {
         model.parts[0] = std::to_string(v);
-        const Rendering rendering = DrawMain(model, globals, globals.theIS);
+        const Rendering rendering = DrawMain(model, RENDER_SCALE);
         const Reading fromPicture =
             ReadPicture(*rendering.picture, {}, DesignedOneWidthSplit(rendering.geometry));
         const Reading fromGeometry = ReadGeometry(model, rendering.geometry, {});
-        const Reading fromDocument = ReadGeometry(model, LayOutBars(model, globals), {});
+        const Reading fromDocument = ReadGeometry(model, LayOutBars(model), {});
         if (fromPicture.value != std::uint64_t(v) || fromPicture != fromGeometry ||
             fromGeometry != fromDocument) {
             ADD_FAILURE() << v << " reads as " << fromPicture.pattern << " from the picture, "
@@ -143,7 +141,6 @@ TEST(ReadBarsTest, EveryPartReadsAsItsValue)
 // limits: the picture and the layout read alike, and each reader reads the parts it sees, joined.
 TEST(ReadBarsTest, RandomCodesReadAsTheirPartsJoined)
 {
-    const Globals& globals = StandardGlobals();
     // Grey 128 and 127 print with the same inks; near-white is drawn white and no reader sees it.
     const Rgb palette[] = {BLACK, RED, BLUE, Rgb{128, 128, 128}, Rgb{127, 127, 127}, Rgb{250, 250, 250}};
     std::mt19937 random(20240307);

@@ -22,9 +22,9 @@ constexpr Rgb GREY_127{127, 127, 127};
 ReadabilityReport Check(const ModelSetup& setup)
 {
     CodeModel model = MakeModel(setup);
-    ApplyFieldRules(model, StandardGlobals());
+    ApplyFieldRules(model);
     ApplyPartOrder(model);
-    return CheckReadability(model, StandardGlobals());
+    return CheckReadability(model);
 }
 
 // The rules a report finds, by name: "too-few-bars one-width".
@@ -265,11 +265,9 @@ TEST(ReadabilityTest, RedLightContrastFollowsThePrintedInks)
 TEST(ReadabilityTest, ReadsAtAnyScale)
 {
     CodeModel model = MakeModel({.parts = {"1234", "56"}, .colours = {BLACK, BLUE}});
-    const Globals& globals = StandardGlobals();
     for (double scale : {1.0, 2.5, 5.0, 10.0}) {
-        const Rendering rendering = DrawMain(model, globals, scale);
-        const ReadabilityReport report =
-            CheckReadability(model, rendering.geometry, *rendering.picture, globals);
+        const Rendering rendering = DrawMain(model, scale);
+        const ReadabilityReport report = CheckReadability(model, rendering.geometry, *rendering.picture);
         EXPECT_EQ(ReadingLine(report), "Reads as 1234, 56 (one code per ink)") << scale;
         EXPECT_TRUE(report.passes()) << scale;
     }

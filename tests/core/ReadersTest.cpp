@@ -80,11 +80,11 @@ struct DeviceBar {
 
 // The bars as the dimension formulas place them: each part from its left edge on, one narrow bar more
 // between parts that print with different inks.
-std::vector<DeviceBar> NominalBars(const CodeModel& model, const Globals& globals)
+std::vector<DeviceBar> NominalBars(const CodeModel& model)
 {
-    const double module = globals.theModule;
+    const double module = MODULE_PT;
     const double mag = TextToNumber(model.magText) / 100;
-    const double bwa = TextToNumber(model.guardBarText) * globals.PPM;
+    const double bwa = TextToNumber(model.guardBarText) * POINTS_PER_MICROMETRE;
     const double narrow = module * mag + bwa;
     const double wide = module * mag * 3 + bwa;
     const double gap = module * mag * 2 - bwa;
@@ -174,7 +174,6 @@ class ReadersTest : public testing::Test {
 protected:
     struct Saved {
         CodeModel model;
-        Globals globals;
         BarGeometry geometry;
         int previewWidth = 0;
         int previewHeight = 0;
@@ -185,7 +184,7 @@ protected:
     Saved Save(const DocumentCase& c)
     {
         Saved saved;
-        Document made = MakeDocument(MakeModel(c.setup, saved.globals), FixedTime());
+        Document made = MakeDocument(MakeModel(c.setup), FixedTime());
         saved.model = made.code.model;
         saved.geometry = made.code.geometry;
         if (made.code.screen.theSurfacePic) {
@@ -230,12 +229,11 @@ TEST_F(ReadersTest, GhostscriptDrawsEveryBarWhereItBelongs)
         ASSERT_TRUE(raster);
 
         // The page is the code: its width with both quiet zones by its height.
-        const double heightPt = TextToNumber(saved.model.heightText) * 2 * saved.globals.theModule;
+        const double heightPt = TextToNumber(saved.model.heightText) * 2 * MODULE_PT;
         EXPECT_NEAR(raster->height, heightPt * PIXELS_PER_POINT, 1);
-        const std::vector<DeviceBar> nominal = NominalBars(saved.model, saved.globals);
+        const std::vector<DeviceBar> nominal = NominalBars(saved.model);
         ASSERT_FALSE(nominal.empty());
-        const double marginPx =
-            TextToNumber(saved.model.marginText) * 2 * saved.globals.theModule * PIXELS_PER_POINT;
+        const double marginPx = TextToNumber(saved.model.marginText) * 2 * MODULE_PT * PIXELS_PER_POINT;
         EXPECT_NEAR(raster->width, nominal.back().left + nominal.back().width + marginPx, 1.5);
 
         for (int y : {0, raster->height / 2, raster->height - 1}) {
@@ -276,9 +274,9 @@ TEST_F(ReadersTest, EveryOutputDrawsTheBarsOfTheLayout)
             EXPECT_NEAR(printed[i].width, layout[i].width * PIXELS_PER_POINT, 1);
         }
 
-        const Rendering rendering = DrawMain(saved.model, saved.globals, saved.globals.theIS);
+        const Rendering rendering = DrawMain(saved.model, RENDER_SCALE);
         ASSERT_TRUE(rendering.picture);
-        EXPECT_NEAR(rendering.picture->width(), saved.geometry.width * saved.globals.theIS, 1);
+        EXPECT_NEAR(rendering.picture->width(), saved.geometry.width * RENDER_SCALE, 1);
         std::vector<std::pair<int, int>> runs; // left, width
         const auto row = rendering.picture->row();
         for (std::size_t x = 0; x < row.size();) {
@@ -291,8 +289,8 @@ TEST_F(ReadersTest, EveryOutputDrawsTheBarsOfTheLayout)
         ASSERT_EQ(runs.size(), layout.size());
         for (std::size_t i = 0; i < layout.size(); ++i) {
             SCOPED_TRACE("rendered bar " + std::to_string(i + 1));
-            EXPECT_NEAR(runs[i].first, layout[i].left * saved.globals.theIS, 1);
-            EXPECT_NEAR(runs[i].second, layout[i].width * saved.globals.theIS, 1);
+            EXPECT_NEAR(runs[i].first, layout[i].left * RENDER_SCALE, 1);
+            EXPECT_NEAR(runs[i].second, layout[i].width * RENDER_SCALE, 1);
         }
     }
 }
@@ -387,10 +385,9 @@ TEST_F(ReadersTest, ThePrintedCodeReadsAsTheCheckSays)
                                 Pixel{static_cast<std::uint16_t>(ink - inks.begin())});
         }
         // Bars of one width are classed as the check classes them, against the code as designed.
-        const double oneWidthSplit =
-            DesignedOneWidthSplit(LayOutBars(saved.model, saved.globals, PIXELS_PER_POINT));
+        const double oneWidthSplit = DesignedOneWidthSplit(LayOutBars(saved.model, PIXELS_PER_POINT));
 
-        const ReadabilityReport report = CheckReadability(saved.model, saved.globals);
+        const ReadabilityReport report = CheckReadability(saved.model);
         EXPECT_EQ(Describe(ReadPicture(printed, {}, oneWidthSplit)), Describe(report.whole));
         ASSERT_FALSE(report.inks.empty());
         for (const InkReading& reading : report.inks) {

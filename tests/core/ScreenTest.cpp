@@ -3,7 +3,7 @@
 
 #include "model/code_model.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
+#include "model/units.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,12 @@ namespace {
 
 struct Code {
     CodeModel model;
-    Globals globals;
 };
 
 Code StartUp(const std::array<std::string, PART_COUNT>& parts)
 {
     Code code;
-    SetInitialState(code.model, code.globals);
+    SetInitialState(code.model);
     code.model.parts = parts;
     return code;
 }
@@ -61,7 +60,7 @@ TEST(ScreenTest, Frame)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         Code code = StartUp(c.parts);
-        const ScreenCode screen = RenderScreenCode(code.model, code.globals);
+        const ScreenCode screen = RenderScreenCode(code.model);
         ASSERT_TRUE(screen.theSurfacePic);
         EXPECT_EQ(screen.theSurfacePic->width(), c.surfaceWidth);
         EXPECT_EQ(screen.theSurfacePic->height(), c.surfaceHeight);
@@ -78,7 +77,7 @@ TEST(ScreenTest, SurfaceHoldsTheReducedCode)
 {
     Code code = StartUp({"3"});
     code.model.colours[0] = {255, 0, 0};
-    const ScreenCode screen = RenderScreenCode(code.model, code.globals);
+    const ScreenCode screen = RenderScreenCode(code.model);
     ASSERT_TRUE(screen.theSurfacePic);
     const Picture& surface = *screen.theSurfacePic;
     // The bars of 7 source pixels fall across two screen pixels each. Screen pixel 28 is 34 / 311 white:
@@ -92,7 +91,7 @@ TEST(ScreenTest, SurfaceHoldsTheReducedCode)
 TEST(ScreenTest, NothingToDraw)
 {
     // As after opening a document without settings: no code, a cross of marks at the corner, labels .00.
-    const ScreenCode screen = RenderScreenCode(CodeModel{}, StandardGlobals());
+    const ScreenCode screen = RenderScreenCode(CodeModel{});
     EXPECT_FALSE(screen.theSurfacePic);
     EXPECT_EQ(screen.widthPt, 0.0f);
     EXPECT_EQ(screen.heightPt, 0.0f);
@@ -105,7 +104,7 @@ TEST(ScreenTest, NothingToDraw)
 TEST(ScreenTest, DrawingAppliesThePartOrder)
 {
     Code code = StartUp({"", "", "5"});
-    const DrawnCode empty = DrawCode(code.model, code.globals);
+    const DrawnCode empty = DrawCode(code.model);
     EXPECT_EQ(empty.model.parts, (std::array<std::string, PART_COUNT>{}));
     ASSERT_TRUE(empty.screen.theSurfacePic);
     EXPECT_EQ(empty.screen.theSurfacePic->width(), 56);
@@ -113,7 +112,7 @@ TEST(ScreenTest, DrawingAppliesThePartOrder)
         ASSERT_EQ(pixel, WHITE_PIXEL);
 
     code.model.parts = {"3", "", "5", "6", "7"};
-    EXPECT_EQ(DrawCode(code.model, code.globals).model.parts, (std::array<std::string, PART_COUNT>{"3"}));
+    EXPECT_EQ(DrawCode(code.model).model.parts, (std::array<std::string, PART_COUNT>{"3"}));
 }
 
 TEST(ScreenTest, DrawingAtTheScreensDensity)
@@ -131,7 +130,7 @@ TEST(ScreenTest, DrawingAtTheScreensDensity)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.density);
         Code code = StartUp({"3"});
-        const ScreenCode drawing = RenderScreenCode(code.model, code.globals, c.density);
+        const ScreenCode drawing = RenderScreenCode(code.model, c.density);
         EXPECT_EQ(drawing.pixelsPerPoint, c.used);
         ASSERT_TRUE(drawing.screenPic);
         EXPECT_EQ(drawing.screenPic->width(), c.width);
@@ -150,7 +149,7 @@ TEST(ScreenTest, DoubleDensityGivesEachBarColumnsOfItsOwnColour)
     Code code = StartUp({"3"});
     code.model.colours[0] = {255, 0, 0};
     const Pixel red = Pixel::FromRgb({255, 0, 0});
-    const ScreenCode drawing = RenderScreenCode(code.model, code.globals, 2);
+    const ScreenCode drawing = RenderScreenCode(code.model, 2);
     ASSERT_TRUE(drawing.screenPic && drawing.theSurfacePic);
     const Picture& screen = *drawing.screenPic;
     // The bars lie at 141-148 and 162-169 of the 311 rendered pixels; a screen pixel covers 311 / 124 of
@@ -172,13 +171,13 @@ TEST(ScreenTest, DrawingRefusesADensityThatIsNoNumber)
 {
     for (double density : {0.0, -2.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
         Code code = StartUp({"3"});
-        EXPECT_THROW(RenderScreenCode(code.model, code.globals, density), std::invalid_argument) << density;
+        EXPECT_THROW(RenderScreenCode(code.model, density), std::invalid_argument) << density;
     }
 }
 
 TEST(ScreenTest, DrawingWithNothingToDraw)
 {
-    const ScreenCode drawing = RenderScreenCode(CodeModel{}, StandardGlobals(), 2);
+    const ScreenCode drawing = RenderScreenCode(CodeModel{}, 2);
     EXPECT_FALSE(drawing.screenPic);
     EXPECT_EQ(drawing.widthLabel, ".00");
 }

@@ -13,9 +13,8 @@ namespace {
 
 CodeModel StartModel()
 {
-    Globals globals;
     CodeModel model;
-    SetInitialState(model, globals);
+    SetInitialState(model);
     return model;
 }
 
@@ -65,8 +64,7 @@ TEST(SettingsTest, PrefsInReadsWhatPrefsOutWrote)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        Globals globals;
-        const CodeModel model = MakeModel(c.setup, globals);
+        const CodeModel model = MakeModel(c.setup);
         EXPECT_EQ(PrefsIn("%!PS-Adobe-3.0 EPSF-3.0" + PrefsOut(model) + "\r%%EOF"), model);
     }
 }

@@ -229,13 +229,13 @@ void TestExport::exportWritesEachFormat()
 
 void TestExport::anExportedPdfOpensToTheSameFields()
 {
-    const CodeModel model = FivePartsInFiveColours(_f->globals);
+    const CodeModel model = FivePartsInFiveColours();
     _f->window->setModel(model);
     const QString path = _dir->filePath(QStringLiteral("code.pdf"));
     answerExport("pdf", OutputOptions{}, path);
     QVERIFY(_f->window->exportCode());
 
-    _f->window->setModel(InitialModel(_f->globals));
+    _f->window->setModel(InitialModel());
     _f->window->DrawTheCode();
     QVERIFY(_f->window->loadFile(path));
     QCOMPARE(_f->takeAlert(), QString());

@@ -67,7 +67,7 @@ void TestMenu::initTestCase()
 void TestMenu::cleanup()
 {
     CodeModel initial;
-    quillmark::SetInitialState(initial, _app.globals());
+    quillmark::SetInitialState(initial);
     _app.window()->setModel(initial);
     if (AlertWindow* alert = _app.window()->alertWindow()) alert->close();
     _app.window()->setPrompts(UnexpectedPrompts());
@@ -94,8 +94,6 @@ void TestMenu::startsInTheInitialState()
     QCOMPARE(window->findChild<QLineEdit*>("HeightText")->text(), QStringLiteral("10"));
     QCOMPARE(window->findChild<QLineEdit*>("GuardBarText")->text(), QStringLiteral("0"));
     QCOMPARE(window->findChild<QLineEdit*>("MarginText")->text(), QStringLiteral("10"));
-    QCOMPARE(_app.globals().MagHigh, 500);
-    QCOMPARE(_app.globals().theIS, 5.0);
     QCOMPARE(window->menuBar(), _app.menu());
 }
 

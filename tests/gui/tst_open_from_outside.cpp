@@ -84,7 +84,7 @@ void TestOpenFromOutside::initTestCase()
 void TestOpenFromOutside::cleanup()
 {
     CodeModel initial;
-    quillmark::SetInitialState(initial, _app.globals());
+    quillmark::SetInitialState(initial);
     _app.window()->setModel(initial);
     if (AlertWindow* alert = _app.window()->alertWindow()) alert->close();
 }
@@ -227,7 +227,7 @@ void TestOpenFromOutside::dragWithoutALocalFileIsNotTaken()
     QVERIFY(WriteBytes(path, Bytes(MakeDocument(DroppedModel()))));
     QVERIFY(!dragAndDrop(*FileDrag(path), Qt::MoveAction));
     QCOMPARE(alerted.count(), 0);
-    QCOMPARE(_app.window()->model(), InitialModel(_app.globals()));
+    QCOMPARE(_app.window()->model(), InitialModel());
 }
 
 // Started as the desktop starts the program for a document: with the document's path as its argument.

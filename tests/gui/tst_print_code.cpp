@@ -38,12 +38,12 @@ QImage Page(int dotsPerInch = 72)
     return page;
 }
 
-QImage Print(CodeModel model, Globals& globals, int dotsPerInch = 72)
+QImage Print(CodeModel model, int dotsPerInch = 72)
 {
     QImage page = Page(dotsPerInch);
     QPainter painter(&page);
     painter.scale(dotsPerInch / 72.0, dotsPerInch / 72.0);
-    PrintCode(painter, DrawCode(model, globals), globals);
+    PrintCode(painter, DrawCode(model));
     painter.end();
     return page;
 }
@@ -61,7 +61,7 @@ QRect Printed(const QImage& page)
 }
 
 // Prints `model` into a PDF file at `dotsPerInch`, as the Print command does on a printer.
-bool PrintToPdf(const QString& pdf, const CodeModel& model, Globals& globals, int dotsPerInch)
+bool PrintToPdf(const QString& pdf, const CodeModel& model, int dotsPerInch)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -70,7 +70,7 @@ bool PrintToPdf(const QString& pdf, const CodeModel& model, Globals& globals, in
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-    PrintCode(painter, DrawCode(model, globals), globals);
+    PrintCode(painter, DrawCode(model));
     return painter.end();
 }
 
@@ -128,13 +128,12 @@ void tst_PrintCode::printedSize()
     QFETCH(QSize, sizePt);
 
     CodeModel defaults;
-    Globals globals;
-    SetInitialState(defaults, globals);
-    const QImage page = Print(model, globals);
+    SetInitialState(defaults);
+    const QImage page = Print(model);
     QCOMPARE(Printed(page), QRect(QPoint(PRINT_LEFT_PT, PRINT_TOP_PT), sizePt));
     QCOMPARE(QPoint(PRINT_LEFT_PT, PRINT_TOP_PT), QPoint(50, 50));
     // The rendering behind the printout is the one at five pixels per point.
-    const Rendering rendering = DrawMain(DrawCode(model, globals).model, globals, 5);
+    const Rendering rendering = DrawMain(DrawCode(model).model, 5);
     QCOMPARE(int(rendering.geometry.width / 5), sizePt.width());
     QCOMPARE(int(rendering.geometry.height / 5), sizePt.height());
 }
@@ -145,9 +144,8 @@ void tst_PrintCode::downscaleAverages()
     // 311 pixels wide, drawn into 62 points. Each page pixel x covers [x * r, (x + 1) * r) with r = 311 / 62
     // and is as dark as the share of bar in it.
     CodeModel defaults;
-    Globals globals;
-    SetInitialState(defaults, globals);
-    const QImage page = Print(MakeModel({{"3"}}), globals);
+    SetInitialState(defaults);
+    const QImage page = Print(MakeModel({{"3"}}));
 
     const double r = 311.0 / 62;
     auto barShare = [r](int x) {
@@ -174,9 +172,8 @@ void tst_PrintCode::printerResolutionKeepsEdgesSharp()
     // At 720 dpi the page has ten pixels per point, more than the rendering's five: the box lands at
     // (500, 500), 620 x 280, and every bar pixel is pure black or white, as the rendering's pixels are.
     CodeModel defaults;
-    Globals globals;
-    SetInitialState(defaults, globals);
-    const QImage page = Print(MakeModel({{"3"}}), globals, 720);
+    SetInitialState(defaults);
+    const QImage page = Print(MakeModel({{"3"}}), 720);
     QCOMPARE(Printed(page), QRect(500, 500, 620, 280));
     int black = 0;
     for (int x = 500; x < 1120; ++x) {
@@ -192,13 +189,12 @@ void tst_PrintCode::nothingToPrint()
 {
     // No part and no dimensions, as after opening a document without settings: no picture, nothing drawn.
     // The field rules keep this from a drawing; the printout draws nothing all the same.
-    Globals globals;
     CodeModel start;
-    SetInitialState(start, globals);
+    SetInitialState(start);
     DrawnCode unruled;
     QImage page = Page(72);
     QPainter painter(&page);
-    PrintCode(painter, unruled, globals);
+    PrintCode(painter, unruled);
     painter.end();
     QVERIFY(Printed(page).isNull());
 }
@@ -232,9 +228,8 @@ void tst_PrintCode::pdfHoldsOnlyTheCodesColours()
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     CodeModel defaults;
-    Globals globals;
-    SetInitialState(defaults, globals);
-    QVERIFY(PrintToPdf(pdf, model, globals, dotsPerInch));
+    SetInitialState(defaults);
+    QVERIFY(PrintToPdf(pdf, model, dotsPerInch));
 
     // The listing: a header of two lines, then one line per image, its encoding in the ninth column.
     const std::optional<QByteArray> list = Run(pdfimages, {QStringLiteral("-list"), pdf});

@@ -149,7 +149,7 @@ void TestReadability::eachDrawingShowsWhatAReaderDecodes()
     }
 
     // A drawing that mends the code takes the sign away.
-    _f->window->setModel(InitialModel(_f->globals));
+    _f->window->setModel(InitialModel());
     _f->typeAndDraw(1, QStringLiteral("1234"));
     QCOMPARE(this->line()->text(), QStringLiteral("Reads as 1234"));
     QVERIFY(!sign()->isVisible());

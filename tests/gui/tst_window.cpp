@@ -185,7 +185,7 @@ void TestWindow::tabVisitsTheEnabledFieldsInOrder()
     }
 
     // Disabled parts are passed over.
-    _f->window->setModel(InitialModel(_f->globals));
+    _f->window->setModel(InitialModel());
     _f->part(1)->setFocus();
     QTest::keyClick(_f->part(1), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MagText"));

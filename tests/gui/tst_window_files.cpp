@@ -186,7 +186,7 @@ void TestWindowFiles::saveProposesTheNumberText()
 
 void TestWindowFiles::saveThenOpenRestoresEveryFieldAndColour()
 {
-    const CodeModel saved = FivePartsInFiveColours(_f->globals);
+    const CodeModel saved = FivePartsInFiveColours();
     _f->window->setModel(saved);
     const QString path = _dir->filePath(QStringLiteral("QlMk,sample.eps"));
     answerSave(path);
@@ -195,7 +195,7 @@ void TestWindowFiles::saveThenOpenRestoresEveryFieldAndColour()
     const QByteArray bytes = ReadAll(path);
     QVERIFY(bytes.startsWith("\xC5\xD0\xD3\xC6")); // a DOS EPS file, not bare PostScript
 
-    _f->window->setModel(InitialModel(_f->globals));
+    _f->window->setModel(InitialModel());
     _f->window->DrawTheCode();
     Prompts prompts = UnexpectedPrompts();
     prompts.openFileName = [path] { return path; };
@@ -317,7 +317,7 @@ void TestWindowFiles::openOfANonDocumentChangesNothing()
         file.write(content);
     }
 
-    _f->window->setModel(FivePartsInFiveColours(_f->globals));
+    _f->window->setModel(FivePartsInFiveColours());
     _f->window->DrawTheCode();
     const CodeModel before = _f->window->model();
     const QImage shown = _f->child("CodeCanvas")->grab().toImage();
@@ -547,8 +547,7 @@ void TestWindowFiles::printRefusesACodeLargerThanThePage_data()
     QTest::addColumn<QString>("alert"); // empty: the code is printed
 
     // "3" at the defaults prints 62 x 28 points (21.9 x 9.9 mm), 100 mm high 62 x 283 points (99.8 mm).
-    Globals globals;
-    CodeModel small = InitialModel(globals);
+    CodeModel small = InitialModel();
     small.parts[0] = "3";
     CodeModel high = small;
     high.heightText = "100";

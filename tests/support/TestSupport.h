@@ -2,7 +2,7 @@
 
 #include "model/code_model.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
+#include "model/units.h"
 #include "output/make.h"
 #include "preview/dos_eps.h"
 
@@ -49,10 +49,10 @@ struct ModelSetup {
     std::string marginText = "10";
 };
 
-inline CodeModel MakeModel(const ModelSetup& setup, Globals& globals)
+inline CodeModel MakeModel(const ModelSetup& setup)
 {
     CodeModel model;
-    SetInitialState(model, globals);
+    SetInitialState(model);
     model.parts = setup.parts;
     model.colours = setup.colours;
     model.magText = setup.magText;
@@ -60,12 +60,6 @@ inline CodeModel MakeModel(const ModelSetup& setup, Globals& globals)
     model.guardBarText = setup.guardBarText;
     model.marginText = setup.marginText;
     return model;
-}
-
-inline CodeModel MakeModel(const ModelSetup& setup)
-{
-    Globals globals;
-    return MakeModel(setup, globals);
 }
 
 // A document made as the save command makes it, at the fixed time.

@@ -6,7 +6,7 @@
 #include "eps/settings.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
+#include "model/units.h"
 #include "output/make.h"
 #include "preview/dos_eps.h"
 #include "render/screen.h"
@@ -46,8 +46,7 @@ struct Part {
 inline CodeModel MakeModel(std::initializer_list<Part> parts)
 {
     CodeModel model;
-    Globals globals;
-    SetInitialState(model, globals);
+    SetInitialState(model);
     int k = 0;
     for (const Part& part : parts) {
         model.parts[static_cast<std::size_t>(k)] = part.text;

@@ -2,7 +2,7 @@
 
 #include "model/code_model.h"
 #include "model/dimensions.h"
-#include "model/globals.h"
+#include "model/units.h"
 #include "ui/alert_window.h"
 #include "ui/model_history.h"
 #include "ui/window1.h"
@@ -23,18 +23,18 @@ inline QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline CodeModel InitialModel(Globals& globals)
+inline CodeModel InitialModel()
 {
     CodeModel model;
-    SetInitialState(model, globals);
+    SetInitialState(model);
     return model;
 }
 
 // Every field and colour changed from the start-up state: five parts in five colours, each dimension off its
 // default.
-inline CodeModel FivePartsInFiveColours(Globals& globals)
+inline CodeModel FivePartsInFiveColours()
 {
-    CodeModel model = InitialModel(globals);
+    CodeModel model = InitialModel();
     model.parts = {"3", "1234", "65534", "0", "017"};
     model.colours = {Rgb{255, 0, 0}, Rgb{0, 128, 0}, Rgb{0, 0, 255}, Rgb{12, 34, 56}, Rgb{250, 200, 10}};
     model.magText = "150";
@@ -76,13 +76,12 @@ inline Prompts UnexpectedPrompts()
 }
 
 struct WindowFixture {
-    Globals globals;
     std::unique_ptr<Window1> window;
 
     WindowFixture()
     {
-        window = std::make_unique<Window1>(globals);
-        window->setModel(InitialModel(globals));
+        window = std::make_unique<Window1>();
+        window->setModel(InitialModel());
         window->history()->clear();
         window->setPrompts(UnexpectedPrompts());
     }
