@@ -125,30 +125,26 @@ namespace {
 
 using namespace quillmark;
 
-struct Code {
-    CodeModel model;
-};
-
 // The widest and tallest code: five parts of fifteen wide bars in five colours, four colour-change gaps,
 // at the highest magnification, bar height and margin. Rendered at five pixels per point it is
 // 14,208 x 1,417 pixels, on screen 2,841 x 283.
-Code WidestCode()
+CodeModel WidestModel()
 {
-    Code code;
-    SetInitialState(code.model);
-    code.model.parts = {"65534", "65534", "65534", "65534", "65534"};
-    code.model.colours = {BLACK, Rgb{255, 0, 0}, Rgb{0, 255, 0}, Rgb{0, 0, 255}, Rgb{255, 0, 255}};
-    code.model.magText = "500";
-    code.model.heightText = "100";
-    code.model.guardBarText = "0";
-    code.model.marginText = "30";
-    return code;
+    CodeModel model;
+    SetInitialState(model);
+    model.parts = {"65534", "65534", "65534", "65534", "65534"};
+    model.colours = {BLACK, Rgb{255, 0, 0}, Rgb{0, 255, 0}, Rgb{0, 0, 255}, Rgb{255, 0, 255}};
+    model.magText = "500";
+    model.heightText = "100";
+    model.guardBarText = "0";
+    model.marginText = "30";
+    return model;
 }
 
 // What a drawing does to the picture: render at theIS, then reduce to one pixel per point.
 Picture ScreenPicture(const CodeModel& model)
 {
-    const Rendering rendering = DrawMain(model, RENDER_SCALE);
+    const Rendering rendering = DrawMain(CheckCode(model), RENDER_SCALE);
     return ReducePicture(*rendering.picture, TruncToInt32(rendering.geometry.width / RENDER_SCALE),
                          TruncToInt32(rendering.geometry.height / RENDER_SCALE));
 }
@@ -156,8 +152,8 @@ Picture ScreenPicture(const CodeModel& model)
 // The bytes of the screen picture as a full 16-bit raster would hold them.
 std::size_t ScreenRasterBytes()
 {
-    Code code = WidestCode();
-    const Picture screen = ScreenPicture(code.model);
+    const CodeModel model = WidestModel();
+    const Picture screen = ScreenPicture(model);
     return static_cast<std::size_t>(screen.width()) * static_cast<std::size_t>(screen.height()) * 2;
 }
 
@@ -181,18 +177,18 @@ void MemcpyLoop(benchmark::State& state, std::size_t bytes)
 
 void BM_DrawMainAndReduce(benchmark::State& state)
 {
-    Code code = WidestCode();
-    const std::size_t extraBytes = PeakExtraBytes([&code] {
-        const Picture screen = ScreenPicture(code.model);
+    const CodeModel model = WidestModel();
+    const std::size_t extraBytes = PeakExtraBytes([&model] {
+        const Picture screen = ScreenPicture(model);
         benchmark::DoNotOptimize(screen.row().data());
     });
     for (auto _ : state) {
-        const Picture screen = ScreenPicture(code.model);
+        const Picture screen = ScreenPicture(model);
         benchmark::DoNotOptimize(screen.row().data());
         benchmark::ClobberMemory();
     }
-    const Picture screen = ScreenPicture(code.model);
-    const BarGeometry rendered = LayOutBars(code.model, RENDER_SCALE);
+    const Picture screen = ScreenPicture(model);
+    const BarGeometry rendered = LayOutBars(CheckCode(model), RENDER_SCALE);
     state.counters["renderW"] = static_cast<double>(TruncToInt32(rendered.width));
     state.counters["renderH"] = static_cast<double>(TruncToInt32(rendered.height));
     state.counters["screenW"] = screen.width();
@@ -212,14 +208,14 @@ BENCHMARK(BM_MemcpyScreenPicture)->Unit(benchmark::kMicrosecond);
 // and the rules. It must never make a redraw feel slower: it is measured against the drawing.
 void BM_CheckReadability(benchmark::State& state)
 {
-    const DrawnCode drawn = DrawCode(WidestCode().model);
+    const DrawnCode drawn = DrawCode(WidestModel());
     const std::size_t extraBytes = PeakExtraBytes([&] {
-        const ReadabilityReport report = CheckReadability(drawn.model);
+        const ReadabilityReport report = CheckReadability(drawn.code);
         benchmark::DoNotOptimize(report.findings.data());
     });
     std::size_t findings = 0;
     for (auto _ : state) {
-        const ReadabilityReport report = CheckReadability(drawn.model);
+        const ReadabilityReport report = CheckReadability(drawn.code);
         findings = report.findings.size();
         benchmark::DoNotOptimize(report.findings.data());
         benchmark::ClobberMemory();
@@ -232,7 +228,7 @@ BENCHMARK(BM_CheckReadability)->Unit(benchmark::kMicrosecond);
 // Writing the document of a code already drawn, as Save As does after its drawing.
 void BM_PS_Standard(benchmark::State& state)
 {
-    const DrawnCode drawn = DrawCode(WidestCode().model);
+    const DrawnCode drawn = DrawCode(WidestModel());
     const std::tm when = SavedAt();
     std::size_t documentBytes = 0;
     const std::size_t extraBytes = PeakExtraBytes([&] { documentBytes = DocumentBytes(drawn, when).size(); });
@@ -248,7 +244,7 @@ BENCHMARK(BM_PS_Standard)->Unit(benchmark::kMicrosecond);
 
 void BM_MemcpyDocument(benchmark::State& state)
 {
-    MemcpyLoop(state, MakeDocument(WidestCode().model, SavedAt()).bytes.size());
+    MemcpyLoop(state, MakeDocument(WidestModel(), SavedAt()).bytes.size());
 }
 BENCHMARK(BM_MemcpyDocument)->Unit(benchmark::kMicrosecond);
 
@@ -257,13 +253,13 @@ BENCHMARK(BM_MemcpyDocument)->Unit(benchmark::kMicrosecond);
 // copy shows what the writing costs per byte, and the ratio to saving the document what it costs the user.
 void BM_PdfBytes(benchmark::State& state)
 {
-    const DrawnCode drawn = DrawCode(WidestCode().model);
+    const DrawnCode drawn = DrawCode(WidestModel());
     const PdfOptions options{.when = SavedAt()};
     std::size_t pdfBytes = 0;
     const std::size_t extraBytes =
-        PeakExtraBytes([&] { pdfBytes = PdfBytes(drawn.model, drawn.geometry, options).size(); });
+        PeakExtraBytes([&] { pdfBytes = PdfBytes(drawn.code, drawn.geometry, options).size(); });
     for (auto _ : state) {
-        const std::string pdf = PdfBytes(drawn.model, drawn.geometry, options);
+        const std::string pdf = PdfBytes(drawn.code, drawn.geometry, options);
         benchmark::DoNotOptimize(pdf.data());
         benchmark::ClobberMemory();
     }
@@ -274,8 +270,8 @@ BENCHMARK(BM_PdfBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_MemcpyPdf(benchmark::State& state)
 {
-    const DrawnCode drawn = DrawCode(WidestCode().model);
-    MemcpyLoop(state, PdfBytes(drawn.model, drawn.geometry, {.when = SavedAt()}).size());
+    const DrawnCode drawn = DrawCode(WidestModel());
+    MemcpyLoop(state, PdfBytes(drawn.code, drawn.geometry, {.when = SavedAt()}).size());
 }
 BENCHMARK(BM_MemcpyPdf)->Unit(benchmark::kMicrosecond);
 
@@ -285,14 +281,14 @@ std::size_t pngExtraResidentBytes = 0; // for the closing lines
 // The PNG of the widest code at 2400 dpi, about 94,700 x 9,400 pixels.
 void BM_PngBytes2400(benchmark::State& state)
 {
-    const DrawnCode drawn = DrawCode(WidestCode().model);
+    const DrawnCode drawn = DrawCode(WidestModel());
     std::size_t pngBytes = 0;
     const std::size_t residentBytes =
-        PeakExtraResidentBytes([&] { pngBytes = PngBytes(drawn.model, drawn.geometry, BITMAP_DPI).size(); });
+        PeakExtraResidentBytes([&] { pngBytes = PngBytes(drawn.code, drawn.geometry, BITMAP_DPI).size(); });
     const std::size_t allocatedBytes =
-        PeakExtraBytes([&] { benchmark::DoNotOptimize(PngBytes(drawn.model, drawn.geometry, BITMAP_DPI)); });
+        PeakExtraBytes([&] { benchmark::DoNotOptimize(PngBytes(drawn.code, drawn.geometry, BITMAP_DPI)); });
     for (auto _ : state) {
-        const std::string png = PngBytes(drawn.model, drawn.geometry, BITMAP_DPI);
+        const std::string png = PngBytes(drawn.code, drawn.geometry, BITMAP_DPI);
         benchmark::DoNotOptimize(png.data());
     }
     state.counters["pngBytes"] = static_cast<double>(pngBytes);
@@ -313,7 +309,7 @@ void BM_GhostscriptPng2400(benchmark::State& state)
     const test::TempDir dir;
     const std::filesystem::path eps = dir / "widest.eps";
     const std::filesystem::path png = dir / "widest.png";
-    test::WriteFile(eps, MakeDocument(WidestCode().model, SavedAt()).bytes);
+    test::WriteFile(eps, MakeDocument(WidestModel(), SavedAt()).bytes);
     const std::string command =
         "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r2400 -sOutputFile=" + test::Quoted(png) +
         ' ' + test::Quoted(eps);

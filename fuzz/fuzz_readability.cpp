@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ApplyFieldRules(model);
     ApplyPartOrder(model);
-    const BarGeometry geometry = LayOutBars(model, RENDER_SCALE);
-    const ReadabilityReport report = CheckReadability(model, geometry, picture);
+    const BarGeometry geometry = LayOutBars(CodeAsTyped(model), RENDER_SCALE);
+    const ReadabilityReport report = CheckReadability(CodeAsTyped(model), geometry, picture);
     if (report.passes() != report.findings.empty()) std::abort();
     (void)ReadingLine(report);
     return 0;

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::tm when{};
     const quillmark::Document saved = quillmark::MakeDocument(*read.model, when);
     const auto again = quillmark::ReadDocument(saved.bytes);
-    if (!again.model || *again.model != saved.code.model ||
-        quillmark::PrefsIn(saved.bytes) != saved.code.model)
+    if (!again.model || *again.model != saved.code.model() ||
+        quillmark::PrefsIn(saved.bytes) != saved.code.model())
         std::abort();
     return 0;
 }

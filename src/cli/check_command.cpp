@@ -27,7 +27,7 @@ Checked CheckModel(std::string name, const CodeModel& model)
 {
     const DrawnCode drawn = DrawCode(model);
     return {
-        std::move(name), CheckReadability(drawn.model, drawn.rendering), DecimalAssemble(drawn.model), {}};
+        std::move(name), CheckReadability(drawn.code, drawn.rendering), DecimalAssemble(drawn.model()), {}};
 }
 
 Checked CheckFile(const std::string& path)

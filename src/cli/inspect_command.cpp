@@ -64,7 +64,7 @@ Inspected Inspect(const std::string& path)
     result.warnings = std::move(code.warnings);
     result.saved = SavedOf(document.bytes);
     const DrawnCode drawn = DrawCode(*document.read.model);
-    result.model = drawn.model;
+    result.model = drawn.model();
     result.widthMm = drawn.screen.widthLabel;
     result.heightMm = drawn.screen.heightLabel;
     return result;

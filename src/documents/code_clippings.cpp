@@ -37,7 +37,7 @@ QByteArray PngBytes(const QImage& image)
 
 QImage CodeImage(const DrawnCode& code, double dpi)
 {
-    const Rendering rendering = DrawMain(code.model, dpi / POINTS_PER_INCH);
+    const Rendering rendering = DrawMain(code.code, dpi / POINTS_PER_INCH);
     if (!rendering.picture) return {};
     QImage image = ToQImage(*rendering.picture);
     const int dotsPerMetre = qRound(dpi / METRES_PER_INCH);
@@ -84,7 +84,7 @@ std::unique_ptr<QMimeData> CodeClippings::mimeData(const DrawnCode& code, const 
         data->setData(QStringLiteral("application/postscript"), Bytes(document));
         const QString folder = newFolder();
         if (!folder.isEmpty()) {
-            const QString path = QDir(folder).filePath(DocumentName(code.model));
+            const QString path = QDir(folder).filePath(DocumentName(code.model()));
             if (WriteDocumentFile(path, document).ok) data->setUrls({QUrl::fromLocalFile(path)});
         }
     }

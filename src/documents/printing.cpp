@@ -45,7 +45,7 @@ QString NotPrintedTo(const QString& path, const QString& why)
 
 std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code)
 {
-    // The rendering the drawing already made at theIS: the printout draws nothing again.
+    // The rendering the drawing already made at RENDER_SCALE: the printout draws nothing again.
     const Rendering& rendering = code.rendering;
     const std::optional<Picture>& picture = rendering.picture;
     if (!picture) return std::nullopt;

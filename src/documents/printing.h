@@ -18,15 +18,15 @@ struct DrawnCode;
 inline constexpr int PRINT_LEFT_PT = 50; // top-left corner of the code on the page, in points
 inline constexpr int PRINT_TOP_PT = 50;
 
-// A code rendered for the page: one row of its rendering at theIS pixels per point, the part of the row
-// that prints, and where it goes on the page, in points from the corner of the printable area.
+// A code rendered for the page: one row of its rendering at RENDER_SCALE pixels per point, the part of the
+// row that prints, and where it goes on the page, in points from the corner of the printable area.
 struct PrintedCode {
     QImage row;
     QRect sourcePx;
     QRect targetPt;
 };
 
-// Renders `code` for the page: at (50, 50), its size the rendering's divided by theIS, each quotient
+// Renders `code` for the page: at (50, 50), its size the rendering's divided by RENDER_SCALE, each quotient
 // truncated. Nothing for a code without width.
 std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code);
 

@@ -4,7 +4,7 @@
 #include "eps/procedures.h"
 #include "eps/settings.h"
 #include "model/bar_geometry.h"
-#include "model/code_model.h"
+#include "model/code.h"
 #include "model/numbers.h"
 #include "model/version.h"
 
@@ -72,7 +72,7 @@ void AppendDefinition(std::string& out, std::string_view name, std::string_view 
     out += CR;
 }
 
-void AppendHeaderComments(std::string& out, const CodeModel& model, const ProgramValues& values,
+void AppendHeaderComments(std::string& out, const Code& code, const ProgramValues& values,
                           const std::tm& when)
 {
     AppendLine(out, "%!PS-Adobe-3.0 EPSF-3.0");
@@ -85,7 +85,7 @@ void AppendHeaderComments(std::string& out, const CodeModel& model, const Progra
     out += "%%Version: ";
     AppendLine(out, SetVersion());
     out += "%%DocumentProcessColors: Cyan Magenta Yellow Black";
-    out += PrefsOut(model); // starts with the line end of the line before
+    out += PrefsOut(code.fields); // starts with the line end of the line before
     out += CR;
 }
 
@@ -110,11 +110,11 @@ void AppendDefinitions(std::string& out, const ProgramValues& values)
 
 // One loop per present part, in part order. Before a part whose ink differs from the one before it,
 // theOriginX moves on by one narrow bar more: the colour-change gap.
-void AppendPartPrograms(std::string& out, const CodeModel& model, const BarGeometry& geometry)
+void AppendPartPrograms(std::string& out, const Code& code, const BarGeometry& geometry)
 {
     for (const PartRun& run : geometry.parts) {
         const auto part = static_cast<std::size_t>(run.part);
-        const std::string cmyk = RGBtoCMYK(model.colours[part]);
+        const std::string cmyk = RGBtoCMYK(code.fields.colours[part]);
         const std::string_view counter = COUNTERS[part];
         if (run.colourChangeBefore) out += PatternBlock("part5");
 
@@ -143,17 +143,17 @@ std::string DateIt(const std::tm& when)
     return text;
 }
 
-std::string PostScriptProgram(const CodeModel& model, const BarGeometry& geometry, const std::tm& when)
+std::string PostScriptProgram(const Code& code, const BarGeometry& geometry, const std::tm& when)
 {
     const ProgramValues values = ComputeValues(geometry);
     std::string postscript;
     postscript.reserve(POSTSCRIPT_RESERVE);
-    AppendHeaderComments(postscript, model, values, when);
+    AppendHeaderComments(postscript, code, values, when);
     AppendDefinitions(postscript, values);
     postscript += subCMYK();
     postscript += CR;
     postscript += BoxBlock();
-    AppendPartPrograms(postscript, model, geometry);
+    AppendPartPrograms(postscript, code, geometry);
     AppendLine(postscript, "%%Trailer");
     postscript += "%%EOF";
     return postscript;

@@ -8,12 +8,12 @@
 namespace quillmark {
 
 struct BarGeometry;
-struct CodeModel;
+struct Code;
 
 // "%%CreationDate: (date) (time)" for the given local time.
 std::string DateIt(const std::tm& when);
 
-// The program for `model` laid out as `geometry`; lines end in a carriage return, the last is "%%EOF".
-std::string PostScriptProgram(const CodeModel& model, const BarGeometry& geometry, const std::tm& when);
+// The program for `code` laid out as `geometry`; lines end in a carriage return, the last is "%%EOF".
+std::string PostScriptProgram(const Code& code, const BarGeometry& geometry, const std::tm& when);
 
 } // namespace quillmark

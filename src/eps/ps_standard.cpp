@@ -1,6 +1,7 @@
 #include "eps/ps_standard.h"
 
 #include "eps/postscript.h"
+#include "model/code.h"
 #include "model/picture.h"
 #include "preview/dos_eps.h"
 #include "preview/tiff.h"
@@ -17,13 +18,13 @@ constexpr int MAX_PREVIEW_SIDE = std::numeric_limits<std::uint16_t>::max();
 
 } // namespace
 
-std::string PS_Standard(const CodeModel& model, const BarGeometry& geometry, const Picture& preview,
+std::string PS_Standard(const Code& code, const BarGeometry& geometry, const Picture& preview,
                         const std::tm& when)
 {
     if (preview.width() > MAX_PREVIEW_SIDE || preview.height() > MAX_PREVIEW_SIDE)
         throw std::invalid_argument("the preview is too large for a TIFF of 16-bit sizes");
 
-    const std::string postscript = PostScriptProgram(model, geometry, when);
+    const std::string postscript = PostScriptProgram(code, geometry, when);
     const std::string tiffHeader = myTIFFHeader(static_cast<std::uint16_t>(preview.width()),
                                                 static_cast<std::uint16_t>(preview.height()));
     const std::size_t pixelBytes =

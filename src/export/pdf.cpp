@@ -5,7 +5,7 @@
 #include "export/output_conditions.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
-#include "model/code_model.h"
+#include "model/code.h"
 #include "model/numbers.h"
 #include "model/version.h"
 
@@ -59,7 +59,7 @@ std::string PdfDate(const std::tm& when)
 
 // The page: the white box, then the bars of each part in the part's inks. Every bar is as high as the box
 // and as wide as a narrow or a wide bar, so only its left edge is worked out for each.
-std::string PageContents(const CodeModel& model, const BarGeometry& geometry)
+std::string PageContents(const Code& code, const BarGeometry& geometry)
 {
     const std::string height = NumberToText(geometry.program.height);
     const std::string narrowBox = ' ' + NumberToText(geometry.narrow) + ' ' + height + " re f\n";
@@ -72,7 +72,7 @@ std::string PageContents(const CodeModel& model, const BarGeometry& geometry)
     out += height;
     out += " re f\n";
     for (const PartRun& run : geometry.parts) {
-        out += RGBtoCMYK(model.colours[static_cast<std::size_t>(run.part)]);
+        out += RGBtoCMYK(code.fields.colours[static_cast<std::size_t>(run.part)]);
         out += " k\n";
         for (std::size_t i = run.firstBar; i < run.firstBar + run.pattern.size(); ++i) {
             const Bar& bar = geometry.bars[i];
@@ -163,7 +163,7 @@ bool IsPdf(std::string_view bytes)
     return bytes.starts_with("%PDF-");
 }
 
-std::string PdfBytes(const CodeModel& model, const BarGeometry& geometry, const PdfOptions& options)
+std::string PdfBytes(const Code& code, const BarGeometry& geometry, const PdfOptions& options)
 {
     if (geometry.empty() || geometry.scale != 1)
         throw std::invalid_argument("a PDF needs a code laid out in points");
@@ -179,7 +179,7 @@ std::string PdfBytes(const CodeModel& model, const BarGeometry& geometry, const 
     out += PDF_HEADER;
     out += BINARY_COMMENT;
     // The settings, as every document carries them, where Open finds them: each line a PDF comment.
-    out += PrefsOut(model);
+    out += PrefsOut(code.fields);
     out += '\n';
 
     pdf.object(CATALOG, "<< /Type /Catalog /Pages " + PdfFile::Reference(PAGES) +
@@ -191,12 +191,12 @@ std::string PdfBytes(const CodeModel& model, const BarGeometry& geometry, const 
     pdf.object(PAGE, "<< /Type /Page /Parent " + PdfFile::Reference(PAGES) + " /MediaBox " + box +
                          " /TrimBox " + box + " /Resources << /ProcSet [/PDF] >> /Contents " +
                          PdfFile::Reference(CONTENTS) + " >>");
-    const std::string contents = PageContents(model, geometry);
+    const std::string contents = PageContents(code, geometry);
     pdf.object(CONTENTS,
                "<< /Length " + std::to_string(contents.size()) + " >>\nstream\n" + contents + "endstream");
 
     const std::string date = PdfDate(options.when);
-    std::string info = "<< /Title " + PdfString(ProposedFileName(model, PDF_FILE.suffix)) +
+    std::string info = "<< /Title " + PdfString(ProposedFileName(code.fields, PDF_FILE.suffix)) +
                        " /Creator (Quillmark) /Producer " +
                        PdfString("Quillmark " + std::string(SetVersion())) + " /CreationDate " + date +
                        " /ModDate " + date + " /Trapped /False";

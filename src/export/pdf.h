@@ -24,7 +24,7 @@
 namespace quillmark {
 
 struct BarGeometry;
-struct CodeModel;
+struct Code;
 
 inline constexpr FileType PDF_FILE{"PDF documents", "pdf"};
 
@@ -34,9 +34,9 @@ struct PdfOptions {
     bool plain = false;                    // a PDF without the PDF/X keys and the output intent
 };
 
-// The PDF of `model` laid out as `geometry` (in points). Throws std::invalid_argument for an unknown output
+// The PDF of `code` laid out as `geometry` (in points). Throws std::invalid_argument for an unknown output
 // condition or a geometry with nothing to draw.
-std::string PdfBytes(const CodeModel& model, const BarGeometry& geometry, const PdfOptions& options);
+std::string PdfBytes(const Code& code, const BarGeometry& geometry, const PdfOptions& options);
 
 // Reads the settings a PDF written by PdfBytes carries, as ReadSettings reads those of a document; any other
 // PDF is not a Quillmark document.

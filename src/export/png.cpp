@@ -3,7 +3,7 @@
 #include "export/bitmap.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
-#include "model/code_model.h"
+#include "model/code.h"
 #include "model/version.h"
 
 #include <png.h>
@@ -27,13 +27,13 @@ struct Palette {
 };
 
 // White, then the colour of each present part, each colour once.
-Palette PaletteOf(const CodeModel& model, const BarGeometry& geometry)
+Palette PaletteOf(const Code& code, const BarGeometry& geometry)
 {
     Palette palette;
     palette.colours.push_back({WHITE.red, WHITE.green, WHITE.blue});
     for (const PartRun& run : geometry.parts) {
         const auto part = static_cast<std::size_t>(run.part);
-        const Rgb c = model.colours[part];
+        const Rgb c = code.fields.colours[part];
         std::size_t entry = 0;
         while (entry < palette.colours.size() &&
                !(palette.colours[entry].red == c.red && palette.colours[entry].green == c.green &&
@@ -123,14 +123,14 @@ bool WriteImage(png_structp png, png_infop info, const PixelLayout& layout, doub
 
 } // namespace
 
-std::string PngBytes(const CodeModel& model, const BarGeometry& geometry, double dpi)
+std::string PngBytes(const Code& code, const BarGeometry& geometry, double dpi)
 {
     const PixelLayout layout = LayOutPixels(geometry, dpi);
-    const Palette palette = PaletteOf(model, geometry);
+    const Palette palette = PaletteOf(code, geometry);
     const int bitDepth = BitDepthFor(palette.colours.size());
     const std::vector<png_byte> row = PackedRow(layout, palette, bitDepth);
 
-    std::string title = ProposedFileName(model, PNG_FILE.suffix);
+    std::string title = ProposedFileName(code.fields, PNG_FILE.suffix);
     std::string software = "Quillmark " + std::string(SetVersion());
     std::array<png_text, 2> texts{};
     texts[0].compression = PNG_TEXT_COMPRESSION_NONE;

@@ -13,13 +13,13 @@
 namespace quillmark {
 
 struct BarGeometry;
-struct CodeModel;
+struct Code;
 
 inline constexpr FileType PNG_FILE{"PNG images", "png"};
 
-// The PNG of `model` laid out as `geometry` (in points) at `dpi`, its bars placed by LayOutPixels. Rows are
+// The PNG of `code` laid out as `geometry` (in points) at `dpi`, its bars placed by LayOutPixels. Rows are
 // written one at a time: memory stays at a few rows whatever the size. Throws std::invalid_argument where
 // LayOutPixels does, and std::runtime_error when the PNG library fails.
-std::string PngBytes(const CodeModel& model, const BarGeometry& geometry, double dpi);
+std::string PngBytes(const Code& code, const BarGeometry& geometry, double dpi);
 
 } // namespace quillmark

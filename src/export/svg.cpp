@@ -2,7 +2,7 @@
 
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
-#include "model/code_model.h"
+#include "model/code.h"
 #include "model/numbers.h"
 
 #include <cstdio>
@@ -46,7 +46,7 @@ std::string XmlText(std::string_view text)
 
 } // namespace
 
-std::string SvgBytes(const CodeModel& model, const BarGeometry& geometry)
+std::string SvgBytes(const Code& code, const BarGeometry& geometry)
 {
     if (geometry.empty() || geometry.scale != 1)
         throw std::invalid_argument("an SVG image needs a code laid out in points");
@@ -60,10 +60,10 @@ std::string SvgBytes(const CodeModel& model, const BarGeometry& geometry)
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
            MillimetreText(geometry.program.width) + "\" height=\"" + MillimetreText(geometry.program.height) +
            "\" viewBox=\"0 0 " + width + ' ' + height + "\" shape-rendering=\"crispEdges\">\n";
-    out += "<title>" + XmlText(ProposedFileName(model, SVG_FILE.suffix)) + "</title>\n";
+    out += "<title>" + XmlText(ProposedFileName(code.fields, SVG_FILE.suffix)) + "</title>\n";
     out += "<rect x=\"0\" y=\"0\" width=\"" + width + "\" height=\"" + height + "\" fill=\"#ffffff\"/>\n";
     for (const PartRun& run : geometry.parts) {
-        out += "<g fill=\"" + HexColour(model.colours[static_cast<std::size_t>(run.part)]) + "\">\n";
+        out += "<g fill=\"" + HexColour(code.fields.colours[static_cast<std::size_t>(run.part)]) + "\">\n";
         for (std::size_t i = run.firstBar; i < run.firstBar + run.pattern.size(); ++i) {
             const Bar& bar = geometry.bars[i];
             out += "<rect x=\"" + NumberToText(bar.left) + "\" y=\"0\" width=\"" + NumberToText(bar.width) +

@@ -12,12 +12,12 @@
 namespace quillmark {
 
 struct BarGeometry;
-struct CodeModel;
+struct Code;
 
 inline constexpr FileType SVG_FILE{"SVG images", "svg"};
 
-// The SVG of `model` laid out as `geometry` (in points). Throws std::invalid_argument for a geometry with
+// The SVG of `code` laid out as `geometry` (in points). Throws std::invalid_argument for a geometry with
 // nothing to draw.
-std::string SvgBytes(const CodeModel& model, const BarGeometry& geometry);
+std::string SvgBytes(const Code& code, const BarGeometry& geometry);
 
 } // namespace quillmark

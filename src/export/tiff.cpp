@@ -3,7 +3,7 @@
 #include "export/bitmap.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
-#include "model/code_model.h"
+#include "model/code.h"
 #include "model/ink.h"
 #include "model/version.h"
 #include "preview/endian.h"
@@ -62,12 +62,12 @@ CmykPixel PixelOf(Rgb colour)
 
 // The one row of the image, after the horizontal predictor (TIFF 6.0, section 14): each sample less the
 // same sample of the pixel to its left, modulo 256, the first pixel as it is.
-std::vector<std::uint8_t> PredictedRow(const PixelLayout& layout, const CodeModel& model)
+std::vector<std::uint8_t> PredictedRow(const PixelLayout& layout, const Code& code)
 {
     const auto width = static_cast<std::size_t>(layout.width);
     std::vector<std::uint8_t> row(width * SAMPLES, 0); // white is no ink
     for (const PixelRun& run : layout.bars) {
-        const CmykPixel pixel = PixelOf(model.colours[static_cast<std::size_t>(run.part)]);
+        const CmykPixel pixel = PixelOf(code.fields.colours[static_cast<std::size_t>(run.part)]);
         for (auto x = static_cast<std::size_t>(run.left); x < static_cast<std::size_t>(run.right); ++x)
             std::memcpy(&row[x * SAMPLES], pixel.data(), SAMPLES);
     }
@@ -202,10 +202,10 @@ bool FitsInEntry(const Entry& entry)
 
 } // namespace
 
-std::string TiffBytes(const CodeModel& model, const BarGeometry& geometry, double dpi)
+std::string TiffBytes(const Code& code, const BarGeometry& geometry, double dpi)
 {
     const PixelLayout layout = LayOutPixels(geometry, dpi);
-    const std::string strip = Deflated(PredictedRow(layout, model));
+    const std::string strip = Deflated(PredictedRow(layout, code));
     const auto width = static_cast<std::uint32_t>(layout.width);
     const auto height = static_cast<std::uint32_t>(layout.height);
     const bool shortCounts = strip.size() <= std::numeric_limits<std::uint16_t>::max();
@@ -217,7 +217,7 @@ std::string TiffBytes(const CodeModel& model, const BarGeometry& geometry, doubl
         {Tag::BitsPerSample, FieldType::Short, SAMPLES, EncodeShorts({8, 8, 8, 8})},
         {Tag::Compression, FieldType::Short, 1, EncodeShorts({DEFLATE})},
         {Tag::PhotometricInterpretation, FieldType::Short, 1, EncodeShorts({SEPARATED})},
-        MakeTextEntry(Tag::DocumentName, ProposedFileName(model, TIFF_FILE.suffix)),
+        MakeTextEntry(Tag::DocumentName, ProposedFileName(code.fields, TIFF_FILE.suffix)),
         {Tag::StripOffsets, FieldType::Long, height, {}},
         {Tag::SamplesPerPixel, FieldType::Short, 1, EncodeShorts({SAMPLES})},
         MakeNumberEntry(Tag::RowsPerStrip, 1),

@@ -15,13 +15,13 @@
 namespace quillmark {
 
 struct BarGeometry;
-struct CodeModel;
+struct Code;
 
 inline constexpr FileType TIFF_FILE{"TIFF images", "tif"};
 
-// The TIFF of `model` laid out as `geometry` (in points) at `dpi`, its bars placed by LayOutPixels; besides
+// The TIFF of `code` laid out as `geometry` (in points) at `dpi`, its bars placed by LayOutPixels; besides
 // the file, memory stays at a few rows whatever the size. Throws std::invalid_argument where LayOutPixels
 // does, and std::runtime_error when compression fails or the file would pass the 4 GiB a TIFF addresses.
-std::string TiffBytes(const CodeModel& model, const BarGeometry& geometry, double dpi);
+std::string TiffBytes(const Code& code, const BarGeometry& geometry, double dpi);
 
 } // namespace quillmark

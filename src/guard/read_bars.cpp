@@ -2,6 +2,7 @@
 
 #include "guard/reader_limits.h"
 #include "model/bar_geometry.h"
+#include "model/code.h"
 #include "model/units.h"
 
 #include <algorithm>
@@ -102,13 +103,13 @@ Reading ReadPicture(const Picture& picture, SeenColours seen, double oneWidthSpl
     return ReadRuns(runs, seen, oneWidthSplit);
 }
 
-Reading ReadGeometry(const CodeModel& model, const BarGeometry& geometry, SeenColours seen)
+Reading ReadGeometry(const Code& code, const BarGeometry& geometry, SeenColours seen)
 {
     std::vector<double> widths;
     double end = 0; // the right edge of the last bar seen
     for (const Bar& bar : geometry.bars) {
         if (!(bar.width > 0)) continue;
-        if (!Sees(seen, Pixel::FromRgb(model.colours[static_cast<std::size_t>(bar.part)]))) continue;
+        if (!Sees(seen, Pixel::FromRgb(code.fields.colours[static_cast<std::size_t>(bar.part)]))) continue;
         // Bars that touch or overlap are one bar, as they are in the picture.
         if (!widths.empty() && bar.left <= end) {
             const double right = std::max(end, bar.left + bar.width);

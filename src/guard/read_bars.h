@@ -14,7 +14,7 @@
 namespace quillmark {
 
 struct BarGeometry;
-struct CodeModel;
+struct Code;
 
 enum class ReadOutcome {
     Reads,       // 2 to 16 bars: a value from 3 to 131070
@@ -66,9 +66,9 @@ Reading ReadRuns(std::span<const ColourRun> runs, SeenColours seen, double oneWi
 // Reads the row of a picture, `oneWidthSplit` in its pixels.
 Reading ReadPicture(const Picture& picture, SeenColours seen, double oneWidthSplit);
 
-// Reads the bars of `geometry` as DrawMain paints them in `model`'s colours: what the picture of the same
+// Reads the bars of `geometry` as DrawMain paints them in `code`'s colours: what the picture of the same
 // geometry reads, without drawing it, bars of one width split as designed.
-Reading ReadGeometry(const CodeModel& model, const BarGeometry& geometry, SeenColours seen);
+Reading ReadGeometry(const Code& code, const BarGeometry& geometry, SeenColours seen);
 
 // Units of `geometry` (and pixels of its rendering) per millimetre.
 double UnitsPerMm(const BarGeometry& geometry);

@@ -2,7 +2,7 @@
 
 #include "guard/reader_limits.h"
 #include "model/bar_geometry.h"
-#include "model/code_model.h"
+#include "model/code.h"
 #include "model/numbers.h"
 #include "model/picture.h"
 #include "model/units.h"
@@ -66,12 +66,12 @@ struct InkGroup {
     std::vector<Rgb> colours; // as the user picked them
 };
 
-std::vector<InkGroup> InkGroups(const CodeModel& model, const BarGeometry& geometry)
+std::vector<InkGroup> InkGroups(const Code& code, const BarGeometry& geometry)
 {
     std::vector<InkGroup> groups;
     for (const PartRun& run : geometry.parts) {
         if (run.pattern.empty()) continue; // a part without bars prints nothing a reader could see
-        const Rgb colour = model.colours[static_cast<std::size_t>(run.part)];
+        const Rgb colour = code.fields.colours[static_cast<std::size_t>(run.part)];
         const Ink ink = InkOf(colour);
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&ink](const InkGroup& g) { return g.reading.ink == ink; });
@@ -191,13 +191,13 @@ void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry)
     if (bars.size() >= 2) checkWidth(Rule::Space, "Spaces", mm(geometry.gap), READER_LIMITS.spaceMm);
 }
 
-void CheckColours(ReadabilityReport& report, const CodeModel& model, const std::vector<InkGroup>& groups)
+void CheckColours(ReadabilityReport& report, const Code& code, const std::vector<InkGroup>& groups)
 {
     std::vector<Rgb> colours;
     std::vector<std::vector<int>> parts;
     for (const InkGroup& group : groups) {
         for (int part : group.reading.parts) {
-            const Rgb colour = model.colours[static_cast<std::size_t>(part)];
+            const Rgb colour = code.fields.colours[static_cast<std::size_t>(part)];
             const auto known = std::find(colours.begin(), colours.end(), colour);
             if (known == colours.end()) {
                 colours.push_back(colour);
@@ -244,7 +244,7 @@ void CheckColours(ReadabilityReport& report, const CodeModel& model, const std::
 
 // Where a reader's bars are parted by more than a space: at a change of ink, a reader of every ink sees the
 // space and the colour-change gap as one; a reader of one ink takes the bars of other inks for paper too.
-void CheckSpacesSeen(ReadabilityReport& report, const CodeModel& model, const BarGeometry& geometry)
+void CheckSpacesSeen(ReadabilityReport& report, const Code& code, const BarGeometry& geometry)
 {
     struct Reader {
         std::string name;
@@ -255,7 +255,7 @@ void CheckSpacesSeen(ReadabilityReport& report, const CodeModel& model, const Ba
         Reader every{.name = "A reader of every ink", .parts = {}};
         for (const InkReading& ink : report.inks)
             for (int part : ink.parts)
-                if (Pixel::FromRgb(model.colours[static_cast<std::size_t>(part)]) != WHITE_PIXEL)
+                if (Pixel::FromRgb(code.fields.colours[static_cast<std::size_t>(part)]) != WHITE_PIXEL)
                     every.parts.push_back(part);
         readers.push_back(std::move(every));
     }
@@ -297,8 +297,7 @@ void CheckSpacesSeen(ReadabilityReport& report, const CodeModel& model, const Ba
 
 } // namespace
 
-ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& geometry,
-                                   const Picture& picture)
+ReadabilityReport CheckReadability(const Code& code, const BarGeometry& geometry, const Picture& picture)
 {
     ReadabilityReport report;
     const double split = DesignedOneWidthSplit(geometry);
@@ -310,7 +309,7 @@ ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& ge
         return report;
     }
 
-    const std::vector<InkGroup> groups = InkGroups(model, geometry);
+    const std::vector<InkGroup> groups = InkGroups(code, geometry);
     const std::vector<int> runParts = PartsOfRuns(runs, geometry);
     for (const InkGroup& group : groups) {
         std::vector<ColourRun> own;
@@ -323,22 +322,22 @@ ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& ge
 
     CheckBarCounts(report);
     CheckDimensions(report, geometry);
-    CheckSpacesSeen(report, model, geometry);
-    CheckColours(report, model, groups);
+    CheckSpacesSeen(report, code, geometry);
+    CheckColours(report, code, groups);
     std::stable_sort(report.findings.begin(), report.findings.end(),
                      [](const Finding& a, const Finding& b) { return a.rule < b.rule; });
     return report;
 }
 
-ReadabilityReport CheckReadability(const CodeModel& model)
+ReadabilityReport CheckReadability(const Code& code)
 {
-    return CheckReadability(model, DrawMain(model, RENDER_SCALE));
+    return CheckReadability(code, DrawMain(code, RENDER_SCALE));
 }
 
-ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rendering)
+ReadabilityReport CheckReadability(const Code& code, const Rendering& rendering)
 {
     static const Picture NOTHING(0, 0);
-    return CheckReadability(model, rendering.geometry, rendering.picture ? *rendering.picture : NOTHING);
+    return CheckReadability(code, rendering.geometry, rendering.picture ? *rendering.picture : NOTHING);
 }
 
 std::string ReadingText(const Reading& reading)

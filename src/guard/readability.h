@@ -12,7 +12,7 @@
 namespace quillmark {
 
 struct BarGeometry;
-struct CodeModel;
+struct Code;
 class Picture;
 struct Rendering;
 
@@ -50,16 +50,15 @@ struct ReadabilityReport {
     bool passes() const { return findings.empty(); }
 };
 
-// Checks a code drawn from `model` (its field rules and part order applied, as DrawCode holds it):
-// `geometry` is its bar layout at some scale and `picture` the rendering of that layout at the same scale.
-ReadabilityReport CheckReadability(const CodeModel& model, const BarGeometry& geometry,
-                                   const Picture& picture);
+// Checks `code`: `geometry` is its bar layout at some scale and `picture` the rendering of that layout at
+// the same scale.
+ReadabilityReport CheckReadability(const Code& code, const BarGeometry& geometry, const Picture& picture);
 
-// Checks `model` drawn as `rendering`.
-ReadabilityReport CheckReadability(const CodeModel& model, const Rendering& rendering);
+// Checks `code` drawn as `rendering`.
+ReadabilityReport CheckReadability(const Code& code, const Rendering& rendering);
 
-// Renders `model` at theIS pixels per point, as the screen's rendering is made, and checks it.
-ReadabilityReport CheckReadability(const CodeModel& model);
+// Renders `code` at RENDER_SCALE pixels per point, as the screen's rendering is made, and checks it.
+ReadabilityReport CheckReadability(const Code& code);
 
 // What a reader decodes, in one line: "Reads as 1234", "Cannot be read as one code: 30 bars"; a code in
 // several inks reads as one code per ink; a code without bars "Cannot be read as one code: no bars".

@@ -1,32 +1,32 @@
 #include "model/bar_geometry.h"
 
+#include "model/code.h"
 #include "model/ink.h"
 #include "model/numbers.h"
-#include "model/pharmacode.h"
 #include "model/units.h"
 
 namespace quillmark {
 
 namespace {
 
-ProgramLengths ProgramLengthsOf(const CodeModel& model, std::int32_t measure, float rat)
+ProgramLengths ProgramLengthsOf(const Code& code, std::int32_t measure, float rat)
 {
-    const float mag = NarrowToFloat(TextToNumber(model.magText) / 100);
-    const float margin = NarrowToFloat(TextToNumber(model.marginText));
-    const float bwa = NarrowToFloat(TextToNumber(model.guardBarText) * POINTS_PER_MICROMETRE);
+    const float mag = NarrowToFloat(code.magnificationPercent / 100);
+    const float margin = NarrowToFloat(code.marginMm);
+    const float bwa = NarrowToFloat(code.adjustmentMicrometres * POINTS_PER_MICROMETRE);
     const double module = MODULE_PT;
     return {.adjustment = bwa,
             .narrow = NarrowToFloat(module * mag + bwa),
             .wide = NarrowToFloat(module * mag * 3.0 + bwa),
             .gap = NarrowToFloat(module * mag * 2.0 - bwa),
             .originX = NarrowToFloat(margin * module * 2.0),
-            .height = TextToNumber(model.heightText) * module * 2.0,
+            .height = code.heightMm * module * 2.0,
             .width = rat * (module * (measure * double{mag} + margin * 4.0) + bwa)};
 }
 
 } // namespace
 
-BarGeometry LayOutBars(const CodeModel& model, double scale)
+BarGeometry LayOutBars(const Code& code, double scale)
 {
     BarGeometry g;
     g.scale = scale;
@@ -34,21 +34,18 @@ BarGeometry LayOutBars(const CodeModel& model, double scale)
     // Every length is worked out at the scale it is asked for, each product in the same order for every
     // scale, so a rendering's pixel edges depend on nothing but its scale.
     const double module = MODULE_PT;
-    const double mag = TextToNumber(model.magText) / 100;
-    const double margin = TextToNumber(model.marginText) * scale;
-    const double bwa = TextToNumber(model.guardBarText) * POINTS_PER_MICROMETRE * scale;
+    const double mag = code.magnificationPercent / 100;
+    const double margin = code.marginMm * scale;
+    const double bwa = code.adjustmentMicrometres * POINTS_PER_MICROMETRE * scale;
     g.adjustment = bwa;
-    g.height = TextToNumber(model.heightText) * (module * 2) * scale;
+    g.height = code.heightMm * (module * 2) * scale;
     g.narrow = (module * mag + bwa / scale) * scale;
     g.wide = (module * mag * 3 + bwa / scale) * scale;
     g.gap = (module * mag * 2 - bwa / scale) * scale;
     g.quietZone = margin * module * 2;
 
-    for (int part = 0; part < PART_COUNT; ++part) {
-        const std::string& text = model.parts[static_cast<std::size_t>(part)];
-        if (text.empty()) continue;
-        g.parts.push_back({.part = part, .pattern = DecToBinary(text)});
-    }
+    for (const CodePart& part : code.parts)
+        g.parts.push_back({.part = part.field, .pattern = part.pattern});
 
     std::size_t barCount = 0;
     for (const PartRun& run : g.parts) {
@@ -65,8 +62,9 @@ BarGeometry LayOutBars(const CodeModel& model, double scale)
     double x = g.quietZone;
     Ink inEffect = InkOf(BLACK);
     double widened = g.plainWidth;
-    for (PartRun& run : g.parts) {
-        const Ink ink = InkOf(model.colours[static_cast<std::size_t>(run.part)]);
+    for (std::size_t k = 0; k < g.parts.size(); ++k) {
+        PartRun& run = g.parts[k];
+        const Ink& ink = code.parts[k].ink;
         if (run.part == 0) inEffect = ink;
         if (ink != inEffect) {
             inEffect = ink;
@@ -87,7 +85,7 @@ BarGeometry LayOutBars(const CodeModel& model, double scale)
         g.width = widened;
         g.theRat = NarrowToFloat(widened / g.plainWidth);
     }
-    g.program = ProgramLengthsOf(model, g.measure, g.theRat);
+    g.program = ProgramLengthsOf(code, g.measure, g.theRat);
     return g;
 }
 

@@ -16,6 +16,8 @@
 // together make up the rest of the box.
 namespace quillmark {
 
+struct Code;
+
 struct Bar {
     double left = 0; // from the left edge of the box
     double width = 0;
@@ -65,7 +67,7 @@ struct BarGeometry {
     bool empty() const { return plainWidth == adjustment; }
 };
 
-// The bars of `model` as its texts stand (the caller applies the field rules first).
-BarGeometry LayOutBars(const CodeModel& model, double scale = 1);
+// The bars of `code`, at `scale` units to the point.
+BarGeometry LayOutBars(const Code& code, double scale = 1);
 
 } // namespace quillmark

@@ -16,7 +16,12 @@ static_assert(PART_MAX == (1 << (MAX_BARS + 1)) - 2, "fifteen wide bars carry th
 
 std::string DecToBinary(std::string_view text)
 {
-    std::int32_t n = TruncToInt32(TextToNumber(text));
+    return PharmacodePattern(TruncToInt32(TextToNumber(text)));
+}
+
+std::string PharmacodePattern(std::int32_t value)
+{
+    std::int32_t n = value;
 
     // k bars carry 2^k - 1 to 2^(k+1) - 2; numbers no count of bars can carry get the most there is.
     int barCount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ inline constexpr int PART_MAX = 65534;
 // empty text and for anything that is not a positive number; numbers above 65534 give fifteen bars that do
 // not carry them.
 std::string DecToBinary(std::string_view text);
+
+// The bar pattern of `value`: empty for 0 and below; values above 65534 give fifteen bars that do not carry
+// them.
+std::string PharmacodePattern(std::int32_t value);
 
 bool InputFilter1(std::string_view text);  // only the digits 0 to 9 (true for the empty text)
 bool InputFilter2(std::string_view text);  // the number is not above 65534

@@ -23,23 +23,23 @@ std::string WriteEps(const DrawnCode& code, const OutputOptions& options)
 std::string WritePdf(const DrawnCode& code, const OutputOptions& options)
 {
     return PdfBytes(
-        code.model, code.geometry,
+        code.code, code.geometry,
         {.when = options.when, .outputCondition = options.outputCondition, .plain = options.plainPdf});
 }
 
 std::string WriteSvg(const DrawnCode& code, const OutputOptions&)
 {
-    return SvgBytes(code.model, code.geometry);
+    return SvgBytes(code.code, code.geometry);
 }
 
 std::string WritePng(const DrawnCode& code, const OutputOptions& options)
 {
-    return PngBytes(code.model, code.geometry, options.dpi);
+    return PngBytes(code.code, code.geometry, options.dpi);
 }
 
 std::string WriteTiff(const DrawnCode& code, const OutputOptions& options)
 {
-    return TiffBytes(code.model, code.geometry, options.dpi);
+    return TiffBytes(code.code, code.geometry, options.dpi);
 }
 
 // The document first: it is what Save As writes. The TIFF row is found as "tiff" by its id and as "tif" by

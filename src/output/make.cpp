@@ -9,11 +9,9 @@ namespace quillmark {
 DrawnCode DrawCode(const CodeModel& model, double screenPixelsPerPoint)
 {
     DrawnCode code;
-    code.model = model;
-    ApplyFieldRules(code.model);
-    ApplyPartOrder(code.model);
-    code.geometry = LayOutBars(code.model);
-    code.rendering = DrawMain(code.model, RENDER_SCALE);
+    code.code = CheckCode(model);
+    code.geometry = LayOutBars(code.code);
+    code.rendering = DrawMain(code.code, RENDER_SCALE);
     code.screen = ScreenCodeOf(code.rendering, screenPixelsPerPoint);
     return code;
 }
@@ -22,7 +20,7 @@ std::string DocumentBytes(const DrawnCode& code, const std::tm& when)
 {
     static const Picture NO_PREVIEW(0, 0);
     const Picture& preview = code.screen.theSurfacePic ? *code.screen.theSurfacePic : NO_PREVIEW;
-    return PS_Standard(code.model, code.geometry, preview, when);
+    return PS_Standard(code.code, code.geometry, preview, when);
 }
 
 Document MakeDocument(const CodeModel& model, const std::tm& when)

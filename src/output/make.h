@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/bar_geometry.h"
-#include "model/code_model.h"
+#include "model/code.h"
 #include "model/dimensions.h"
 #include "render/draw_main.h"
 #include "render/screen.h"
@@ -14,11 +14,14 @@
 namespace quillmark {
 
 struct DrawnCode {
-    CodeModel model; // as drawn: dimensions within their limits, parts held to the entry rule, part order
+    Code code;            // as drawn: the field rules and the part order applied, its numbers read
     BarGeometry geometry; // in points
-    Rendering rendering;  // at theIS pixels per point: behind the screen, the preview, the printout and the
-                          // readability check, every row of it one row
-    ScreenCode screen;    // the framed code at one pixel per point, which is also a document's preview
+    Rendering rendering; // at RENDER_SCALE pixels per point: behind the screen, the preview, the printout and
+                         // the readability check, every row of it one row
+    ScreenCode screen; // the framed code at one pixel per point, which is also a document's preview
+
+    // The fields' texts as drawn.
+    const CodeModel& model() const { return code.fields; }
 };
 
 // Applies the field rules and the part order to a copy of `model`, lays out its bars and renders what the

@@ -1,6 +1,6 @@
 #include "render/draw_main.h"
 
-#include "model/code_model.h"
+#include "model/code.h"
 #include "model/numbers.h"
 #include "model/units.h"
 
@@ -23,13 +23,13 @@ int PictureSide(double pixels)
 
 } // namespace
 
-Rendering DrawMain(const CodeModel& model, double scale)
+Rendering DrawMain(const Code& code, double scale)
 {
     if (!(scale > 0) || !std::isfinite(scale))
         throw std::invalid_argument("DrawMain: the scale must be a positive number");
 
     Rendering rendering;
-    rendering.geometry = LayOutBars(model, scale);
+    rendering.geometry = LayOutBars(code, scale);
     const BarGeometry& g = rendering.geometry;
     rendering.theCodeHeightDisplay = g.height * MM_PER_POINT / scale;
     if (g.empty()) return rendering; // not even a white picture
@@ -40,7 +40,7 @@ Rendering DrawMain(const CodeModel& model, double scale)
         // pixel, but the edges keep their full precision, so no error builds up along the code.
         for (const Bar& bar : g.bars)
             picture.fillColumns(TruncToInt64(bar.left), TruncToInt64(bar.width),
-                                Pixel::FromRgb(model.colours[static_cast<std::size_t>(bar.part)]));
+                                Pixel::FromRgb(code.fields.colours[static_cast<std::size_t>(bar.part)]));
     }
     rendering.picture = std::move(picture);
     rendering.theCodeWidthDisplay = g.width * MM_PER_POINT / scale;

@@ -8,7 +8,7 @@
 // The one raster renderer of a code.
 namespace quillmark {
 
-struct CodeModel;
+struct Code;
 
 struct Rendering {
     std::optional<Picture> picture; // none when the code has no width (no bars and no margin)
@@ -19,8 +19,8 @@ struct Rendering {
 
 // Draws the code at `scale` pixels per point: bars of every present part in its colour, a colour-change gap
 // of one narrow bar where the ink changes between parts, white quiet zones. Throws std::invalid_argument for
-// a code wider or taller than Picture::MAX_SIDE pixels (ApplyFieldRules keeps every code well within that),
+// a code wider or taller than Picture::MAX_SIDE pixels (the field rules keep every code well within that),
 // and for a scale that is not a positive number.
-Rendering DrawMain(const CodeModel& model, double scale);
+Rendering DrawMain(const Code& code, double scale);
 
 } // namespace quillmark

@@ -27,11 +27,6 @@ Picture ReduceRendering(const Rendering& rendering, double pixelsPerPoint)
 
 } // namespace
 
-ScreenCode RenderScreenCode(const CodeModel& model, double pixelsPerPoint)
-{
-    return ScreenCodeOf(DrawMain(model, RENDER_SCALE), pixelsPerPoint);
-}
-
 ScreenCode ScreenCodeOf(const Rendering& rendering, double pixelsPerPoint)
 {
     if (!(pixelsPerPoint > 0) || !std::isfinite(pixelsPerPoint))

@@ -8,7 +8,6 @@
 // What the code area shows: the code at the screen's density, framed by corner marks and labelled in mm.
 namespace quillmark {
 
-struct CodeModel;
 struct Rendering;
 
 inline constexpr int CODE_LEFT = 30; // top-left corner of the code in the code area
@@ -19,8 +18,8 @@ struct ScreenCode {
     float heightPt = 0;
     std::string widthLabel; // millimetres, "#.00"
     std::string heightLabel;
-    // The code at one pixel per point, reduced from the rendering at theIS: what the screen shows and the
-    // document's preview holds. None when nothing is drawn.
+    // The code at one pixel per point, reduced from the rendering at RENDER_SCALE: what the screen shows and
+    // the document's preview holds. None when nothing is drawn.
     std::optional<Picture> theSurfacePic;
     // The code for the screen it is shown on, `pixelsPerPoint` device pixels to the point (a screen scaled by
     // 2 has two), reduced from the same rendering. None when nothing is drawn.
@@ -28,13 +27,10 @@ struct ScreenCode {
     double pixelsPerPoint = 1;
 };
 
-// Renders `model` (its part order already applied) at theIS pixels per point and reduces that to one pixel
-// per point for theSurfacePic, and to `pixelsPerPoint` device pixels per point for the screen, or to theIS
+// The code for the screen from its rendering at RENDER_SCALE pixels per point: reduced to one pixel per point
+// for theSurfacePic, and to `pixelsPerPoint` device pixels per point for the screen, or to RENDER_SCALE
 // when the screen asks for more: the rendering has no finer detail. Throws std::invalid_argument for a
 // density that is not a positive number.
-ScreenCode RenderScreenCode(const CodeModel& model, double pixelsPerPoint = 1);
-
-// The same from a rendering already made at theIS pixels per point.
 ScreenCode ScreenCodeOf(const Rendering& rendering, double pixelsPerPoint = 1);
 
 // The number rounded to two decimals, without a digit before the point below 1: 22.00, .50, .00.

@@ -366,15 +366,15 @@ void Window1::DrawTheCode()
     // No field text can ask for a code the program cannot draw: dimensions are clamped, parts held to the
     // entry rule, and the fields show what is drawn.
     _drawn = DrawCode(_model, _codeCanvas->devicePixelRatioF());
-    setModel(_drawn->model);
+    setModel(_drawn->model());
     const ScreenCode& screen = _drawn->screen;
     _codeCanvas->showCode(screen, screen.screenPic ? &*screen.screenPic : nullptr, screen.pixelsPerPoint);
     // A window with nothing typed has no code to check; a part typed and drawn is checked even when it
     // draws no bars, which no reader can decode.
-    if (_drawn->model.parts[0].empty())
+    if (_drawn->code.parts.empty())
         _readabilityLine->clear();
     else
-        _readabilityLine->showReport(CheckReadability(_drawn->model, _drawn->rendering));
+        _readabilityLine->showReport(CheckReadability(_drawn->code, _drawn->rendering));
     // Each drawing ends an edit of the fields: what changed since the last one is a step of undo.
     _history->commit();
     emit codeDrawn();

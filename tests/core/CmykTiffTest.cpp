@@ -145,7 +145,7 @@ TEST(CmykTiffTest, TiffdumpListsEveryFieldAndStripsEndToEnd)
         const DrawnCode code = DrawCode(MakeModel(c.setup));
         const PixelLayout layout = LayOutPixels(code.geometry, c.dpi);
         const std::filesystem::path path = dir / "code.tif";
-        const std::string bytes = TiffBytes(code.model, code.geometry, c.dpi);
+        const std::string bytes = TiffBytes(code.code, code.geometry, c.dpi);
         WriteFile(path, bytes);
 
         const CommandResult dump = RunCommand("tiffdump -m 1000000 " + Quoted(path));
@@ -153,7 +153,7 @@ TEST(CmykTiffTest, TiffdumpListsEveryFieldAndStripsEndToEnd)
         const std::vector<DumpedField> fields = DumpedFields(dump.output);
         auto shortOrLong = [](std::int64_t v) { return v <= 65535 ? "SHORT" : "LONG"; };
         const std::string resolution = std::to_string(static_cast<int>(c.dpi));
-        const std::string name = ProposedFileName(code.model, "tif");
+        const std::string name = ProposedFileName(code.model(), "tif");
         const std::string software = "Quillmark " + std::string(SetVersion());
         const struct {
             const char* name;
@@ -220,7 +220,7 @@ TEST(CmykTiffTest, TiffinfoAndTiffdumpReadTheTags)
     for (double dpi : {300.0, 600.0, 1000.0, 2400.0}) {
         SCOPED_TRACE(dpi);
         const std::filesystem::path path = dir / "code.tif";
-        WriteFile(path, TiffBytes(code.model, code.geometry, dpi));
+        WriteFile(path, TiffBytes(code.code, code.geometry, dpi));
 
         // -D decodes every strip, and says so when one does not decode.
         const CommandResult info = RunCommand("tiffinfo -D " + Quoted(path));
@@ -265,7 +265,7 @@ TEST(CmykTiffTest, EveryRowHoldsTheBarsOfTheLayoutInTheirInks)
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi) + " dpi");
             const double perPoint = dpi / 72;
             const std::filesystem::path path = dir / "code.tif";
-            WriteFile(path, TiffBytes(code.model, code.geometry, dpi));
+            WriteFile(path, TiffBytes(code.code, code.geometry, dpi));
             const auto image = DecodeTiff(path);
             ASSERT_TRUE(image);
             EXPECT_NEAR(image->width, code.geometry.program.width * perPoint, 0.5);

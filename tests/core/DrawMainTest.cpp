@@ -1,5 +1,6 @@
 #include "render/draw_main.h"
 
+#include "TestSupport.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/picture.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace quillmark;
+using quillmark::test::CodeAsTyped;
 
 namespace {
 
@@ -66,15 +68,15 @@ std::string Bars(const Picture& picture)
     return text;
 }
 
-struct Code {
+struct Fields {
     CodeModel model;
 };
 
 // The start-up state with the given parts and colours.
-Code StartUp(const std::array<std::string, PART_COUNT>& parts,
-             const std::array<Rgb, PART_COUNT>& colours = {})
+Fields StartUp(const std::array<std::string, PART_COUNT>& parts,
+               const std::array<Rgb, PART_COUNT>& colours = {})
 {
-    Code code;
+    Fields code;
     SetInitialState(code.model);
     code.model.parts = parts;
     code.model.colours = colours;
@@ -193,10 +195,10 @@ TEST(DrawMainTest, BarsAndSizes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        Code code = StartUp(c.parts, c.colours);
+        Fields code = StartUp(c.parts, c.colours);
         code.model.magText = c.mag;
         code.model.guardBarText = c.guardBar;
-        const Rendering pictureDrawn = DrawMain(code.model, c.scale);
+        const Rendering pictureDrawn = DrawMain(CodeAsTyped(code.model), c.scale);
         const std::optional<Picture>& picture = pictureDrawn.picture;
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->width(), c.width);
@@ -208,8 +210,8 @@ TEST(DrawMainTest, BarsAndSizes)
 
 TEST(DrawMainTest, SharedValues)
 {
-    Code code = StartUp({"3"});
-    const Rendering at5 = DrawMain(code.model, 5);
+    Fields code = StartUp({"3"});
+    const Rendering at5 = DrawMain(CodeAsTyped(code.model), 5);
     ASSERT_TRUE(at5.picture);
     EXPECT_NEAR(at5.geometry.width, 311.81, 0.005);
     EXPECT_NEAR(at5.geometry.height, 141.73, 0.005);
@@ -220,7 +222,7 @@ TEST(DrawMainTest, SharedValues)
     // With a colour change, the code's width is the widened width of the picture.
     code.model.parts[1] = "4";
     code.model.colours[1] = RED;
-    const Rendering at1 = DrawMain(code.model, 1);
+    const Rendering at1 = DrawMain(CodeAsTyped(code.model), 1);
     ASSERT_TRUE(at1.picture);
     EXPECT_NEAR(at1.geometry.width, 75.12, 0.005);
     EXPECT_NEAR(at1.geometry.height, 28.35, 0.005);
@@ -231,10 +233,10 @@ TEST(DrawMainTest, SharedValues)
 TEST(DrawMainTest, FiveColoursAtMostMagnification)
 {
     // Four gaps of 7.09 pt outgrow the right quiet zone of 14.17 pt: the picture is widened to hold them.
-    Code code = StartUp({"65534", "65534", "65534", "65534", "65534"}, {BLACK, RED, GREEN, BLUE, MAGENTA});
+    Fields code = StartUp({"65534", "65534", "65534", "65534", "65534"}, {BLACK, RED, GREEN, BLUE, MAGENTA});
     code.model.magText = "500";
     code.model.marginText = "5";
-    const Rendering pictureDrawn = DrawMain(code.model, 1);
+    const Rendering pictureDrawn = DrawMain(CodeAsTyped(code.model), 1);
     const std::optional<Picture>& picture = pictureDrawn.picture;
     ASSERT_TRUE(picture);
 
@@ -255,7 +257,7 @@ TEST(DrawMainTest, FiveColoursAtMostMagnification)
     // The largest picture the limits allow: 2005 modules (120 of them quiet zones) by 100 mm, at 5x.
     code.model.heightText = "100";
     code.model.marginText = "30";
-    const Rendering largestDrawn = DrawMain(code.model, 5);
+    const Rendering largestDrawn = DrawMain(CodeAsTyped(code.model), 5);
     const std::optional<Picture>& largest = largestDrawn.picture;
     ASSERT_TRUE(largest);
     EXPECT_EQ(largest->width(), 14208);
@@ -279,12 +281,12 @@ TEST(DrawMainTest, NothingToDraw)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        Code code = StartUp({});
+        Fields code = StartUp({});
         code.model.magText = c.mag;
         code.model.heightText = c.height;
         code.model.guardBarText = c.guardBar;
         code.model.marginText = c.margin;
-        const Rendering rendering = DrawMain(code.model, 5);
+        const Rendering rendering = DrawMain(CodeAsTyped(code.model), 5);
         EXPECT_FALSE(rendering.picture);
         EXPECT_EQ(rendering.geometry.theRat, 0.0f);
         EXPECT_EQ(rendering.theCodeWidthDisplay, 0.0);
@@ -295,10 +297,10 @@ TEST(DrawMainTest, NothingToDraw)
 
 TEST(DrawMainTest, SameResultTwice)
 {
-    Code code = StartUp({"1234", "7"}, {BLACK, RED});
-    const Rendering firstDrawn = DrawMain(code.model, 5);
+    Fields code = StartUp({"1234", "7"}, {BLACK, RED});
+    const Rendering firstDrawn = DrawMain(CodeAsTyped(code.model), 5);
     const std::optional<Picture>& first = firstDrawn.picture;
-    const Rendering secondDrawn = DrawMain(code.model, 5);
+    const Rendering secondDrawn = DrawMain(CodeAsTyped(code.model), 5);
     const std::optional<Picture>& second = secondDrawn.picture;
     ASSERT_TRUE(first && second);
     EXPECT_EQ(Bars(*first), Bars(*second));
@@ -308,14 +310,14 @@ TEST(DrawMainTest, SameResultTwice)
 
 TEST(DrawMainTest, RejectsWhatNoPictureHolds)
 {
-    Code code = StartUp({"3"});
+    Fields code = StartUp({"3"});
     for (double scale : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(),
                          std::numeric_limits<double>::infinity(), 1e5}) {
         SCOPED_TRACE(scale);
-        EXPECT_THROW(DrawMain(code.model, scale), std::invalid_argument);
+        EXPECT_THROW(DrawMain(CodeAsTyped(code.model), scale), std::invalid_argument);
     }
     code.model.heightText = "1000000";
-    EXPECT_THROW(DrawMain(code.model, 5), std::invalid_argument);
+    EXPECT_THROW(DrawMain(CodeAsTyped(code.model), 5), std::invalid_argument);
 }
 
 TEST(DrawMainTest, TextsFarOutsideTheLimits)
@@ -328,13 +330,13 @@ TEST(DrawMainTest, TextsFarOutsideTheLimits)
         for (const char* height : texts)
             for (const char* guardBar : texts)
                 for (const char* margin : texts) {
-                    Code code = StartUp({"65534", "1", "0", "2"}, {BLACK, RED, GREEN, BLUE});
+                    Fields code = StartUp({"65534", "1", "0", "2"}, {BLACK, RED, GREEN, BLUE});
                     code.model.magText = mag;
                     code.model.heightText = height;
                     code.model.guardBarText = guardBar;
                     code.model.marginText = margin;
                     try {
-                        const Rendering pictureDrawn = DrawMain(code.model, 5);
+                        const Rendering pictureDrawn = DrawMain(CodeAsTyped(code.model), 5);
                         const std::optional<Picture>& picture = pictureDrawn.picture;
                         if (picture) {
                             EXPECT_LE(picture->width(), Picture::MAX_SIDE);
@@ -344,9 +346,9 @@ TEST(DrawMainTest, TextsFarOutsideTheLimits)
                     }
                 }
 
-    Code code = StartUp({"3"});
+    Fields code = StartUp({"3"});
     code.model.guardBarText = "-1000"; // narrow bars of 1.42 - 2.83 pt
-    const Rendering pictureDrawn = DrawMain(code.model, 1);
+    const Rendering pictureDrawn = DrawMain(CodeAsTyped(code.model), 1);
     const std::optional<Picture>& picture = pictureDrawn.picture;
     ASSERT_TRUE(picture);
     EXPECT_EQ(Bars(*picture), "");

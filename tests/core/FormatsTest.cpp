@@ -60,7 +60,7 @@ TEST(FormatsTest, OpenReadsTheDocumentAndThePdfAndNothingElse)
         const bool readable = format.id == "eps" || format.id == "pdf";
         EXPECT_EQ(read.model.has_value(), readable) << read.problem;
         if (readable)
-            EXPECT_EQ(read.model, code.model);
+            EXPECT_EQ(read.model, code.model());
         else
             EXPECT_EQ(read.problem, "The file is not a Quillmark document.");
     }

@@ -124,7 +124,7 @@ protected:
         Exported exported;
         exported.code = DrawCode(MakeModel(setup));
         exported.eps = DocumentBytes(exported.code, FixedTime());
-        exported.pdf = PdfBytes(exported.code.model, exported.code.geometry, options);
+        exported.pdf = PdfBytes(exported.code.code, exported.code.geometry, options);
         return exported;
     }
 
@@ -348,7 +348,7 @@ TEST_F(PdfTest, OpenRestoresTheModelExactly)
             const DocumentRead read = ReadAnyDocument(exported.pdf);
             EXPECT_EQ(read.problem, "");
             ASSERT_TRUE(read.model);
-            EXPECT_EQ(*read.model, exported.code.model);
+            EXPECT_EQ(*read.model, exported.code.model());
         }
     }
 }
@@ -425,8 +425,8 @@ TEST_F(PdfTest, DamagedSettingsReadAsFromTheDocument)
 TEST_F(PdfTest, AnUnknownOutputConditionIsRefused)
 {
     const DrawnCode code = DrawCode(MakeModel(EXPORT_CASES[0].setup));
-    EXPECT_THROW(PdfBytes(code.model, code.geometry, {.outputCondition = "FOGRA99"}), std::invalid_argument);
+    EXPECT_THROW(PdfBytes(code.code, code.geometry, {.outputCondition = "FOGRA99"}), std::invalid_argument);
     // A plain PDF names no condition at all.
-    EXPECT_NO_THROW(PdfBytes(code.model, code.geometry, {.outputCondition = "FOGRA99", .plain = true}));
-    EXPECT_THROW(PdfBytes(CodeModel{}, BarGeometry{}, {}), std::invalid_argument); // nothing to draw
+    EXPECT_NO_THROW(PdfBytes(code.code, code.geometry, {.outputCondition = "FOGRA99", .plain = true}));
+    EXPECT_THROW(PdfBytes(Code{}, BarGeometry{}, {}), std::invalid_argument); // nothing to draw
 }

@@ -43,7 +43,7 @@ TEST(PngTest, EveryRowHoldsTheBarsOfTheLayoutInTheirScreenColours)
         for (double dpi : {300.0, 600.0, 1000.0, 1200.0}) {
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi) + " dpi");
             const double perPoint = dpi / 72;
-            const auto raster = DecodePng(PngBytes(code.model, code.geometry, dpi));
+            const auto raster = DecodePng(PngBytes(code.code, code.geometry, dpi));
             ASSERT_TRUE(raster);
             EXPECT_NEAR(raster->width, code.geometry.program.width * perPoint, 0.5);
             EXPECT_NEAR(raster->height, code.geometry.program.height * perPoint, 0.5);
@@ -54,7 +54,7 @@ TEST(PngTest, EveryRowHoldsTheBarsOfTheLayoutInTheirScreenColours)
                 const quillmark::Bar& bar = code.geometry.bars[i];
                 EXPECT_NEAR(first[i].left, bar.left * perPoint, 0.5) << "bar " << i + 1;
                 EXPECT_NEAR(first[i].right, (bar.left + bar.width) * perPoint, 0.5) << "bar " << i + 1;
-                const Rgb colour = code.model.colours[static_cast<std::size_t>(bar.part)];
+                const Rgb colour = code.model().colours[static_cast<std::size_t>(bar.part)];
                 EXPECT_EQ(first[i].colour, Packed(colour.red, colour.green, colour.blue)) << "bar " << i + 1;
             }
             const std::size_t rowBytes = 3 * static_cast<std::size_t>(raster->width);
@@ -76,7 +76,7 @@ TEST(PngTest, PhysHoldsTheResolutionInPixelsPerMetre)
     const DrawnCode code = DrawCode(MakeModel(EXPORT_CASES[0].setup));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);
-        const std::string png = PngBytes(code.model, code.geometry, c.dpi);
+        const std::string png = PngBytes(code.code, code.geometry, c.dpi);
         const std::string_view phys = Chunk(png, "pHYs");
         ASSERT_EQ(phys.size(), 9u);
         EXPECT_EQ(ReadU32BE(phys, 0), c.perMetre);
@@ -107,7 +107,7 @@ TEST(PngTest, ThePaletteHoldsWhiteAndEachPartColourOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const DrawnCode code = DrawCode(MakeModel(c.setup));
-        const std::string png = PngBytes(code.model, code.geometry, 600);
+        const std::string png = PngBytes(code.code, code.geometry, 600);
         const std::string_view header = Chunk(png, "IHDR");
         ASSERT_EQ(header.size(), 13u);
         EXPECT_EQ(static_cast<std::uint8_t>(header[8]), c.bitDepth);

@@ -291,7 +291,7 @@ TEST(PsStandardTest, ReadsBackToItsModel)
         SCOPED_TRACE(c.why);
         const CodeModel model = MakeModel(c.setup);
         const Document saved = MakeDocument(model, FixedTime());
-        EXPECT_EQ(saved.code.model, model); // every text already within the field rules
+        EXPECT_EQ(saved.code.model(), model); // every text already within the field rules
         EXPECT_EQ(PrefsIn(saved.bytes), model);
         EXPECT_EQ(PrefsIn(PostScriptOf(saved.bytes)), model);
     }
@@ -303,8 +303,8 @@ TEST(PsStandardTest, WritesEveryTextAsItStands)
     const CodeModel model =
         MakeModel({.magText = "", .heightText = "", .guardBarText = "", .marginText = ""});
     const DrawnCode drawn = DrawCode(MakeModel({.parts = {"5"}}));
-    const std::string document =
-        PS_Standard(model, LayOutBars(model), *drawn.screen.theSurfacePic, FixedTime());
+    const std::string document = PS_Standard(CodeAsTyped(model), LayOutBars(CodeAsTyped(model)),
+                                             *drawn.screen.theSurfacePic, FixedTime());
     EXPECT_EQ(PrefsIn(document), model);
     EXPECT_TRUE(document.ends_with("%%EOF"));
 }
@@ -312,10 +312,12 @@ TEST(PsStandardTest, WritesEveryTextAsItStands)
 TEST(PsStandardTest, RefusesAPreviewTooLargeForTheTiff)
 {
     const CodeModel model = MakeModel({.parts = {"5"}});
-    const BarGeometry geometry = LayOutBars(model);
-    EXPECT_THROW(PS_Standard(model, geometry, Picture(65536, 10), FixedTime()), std::invalid_argument);
-    EXPECT_THROW(PS_Standard(model, geometry, Picture(10, 65536), FixedTime()), std::invalid_argument);
-    EXPECT_NO_THROW(PS_Standard(model, geometry, Picture(65535, 1), FixedTime()));
+    const BarGeometry geometry = LayOutBars(CodeAsTyped(model));
+    EXPECT_THROW(PS_Standard(CodeAsTyped(model), geometry, Picture(65536, 10), FixedTime()),
+                 std::invalid_argument);
+    EXPECT_THROW(PS_Standard(CodeAsTyped(model), geometry, Picture(10, 65536), FixedTime()),
+                 std::invalid_argument);
+    EXPECT_NO_THROW(PS_Standard(CodeAsTyped(model), geometry, Picture(65535, 1), FixedTime()));
 }
 
 // Documents compared byte for byte with files kept beside the tests; the creation date is masked. After a

@@ -42,17 +42,18 @@ Picture Row(std::string_view letters)
 }
 
 struct Drawn {
-    CodeModel model;
+    Code code;
     Rendering rendering;
+
+    const CodeModel& model() const { return code.fields; }
 };
 
-// A model drawn as the window draws it: field rules, part order, then the rendering at theIS.
-Drawn Draw(CodeModel model)
+// A model drawn as the window draws it: field rules, part order, then the rendering at RENDER_SCALE.
+Drawn Draw(const CodeModel& model)
 {
-    ApplyFieldRules(model);
-    ApplyPartOrder(model);
-    Rendering rendering = DrawMain(model, RENDER_SCALE);
-    return {std::move(model), std::move(rendering)};
+    Code code = CheckCode(model);
+    Rendering rendering = DrawMain(code, RENDER_SCALE);
+    return {std::move(code), std::move(rendering)};
 }
 
 TEST(ReadBarsTest, ClassesWidthsAndReadsFromTheRight)
@@ -121,11 +122,11 @@ TEST(ReadBarsTest, EveryPartReadsAsItsValue)
     int wrong = 0;
     for (int v = 1; v <= PART_MAX && wrong < 5; ++v) {
         model.parts[0] = std::to_string(v);
-        const Rendering rendering = DrawMain(model, RENDER_SCALE);
+        const Rendering rendering = DrawMain(CodeAsTyped(model), RENDER_SCALE);
         const Reading fromPicture =
             ReadPicture(*rendering.picture, {}, DesignedOneWidthSplit(rendering.geometry));
-        const Reading fromGeometry = ReadGeometry(model, rendering.geometry, {});
-        const Reading fromDocument = ReadGeometry(model, LayOutBars(model), {});
+        const Reading fromGeometry = ReadGeometry(CodeAsTyped(model), rendering.geometry, {});
+        const Reading fromDocument = ReadGeometry(CodeAsTyped(model), LayOutBars(CodeAsTyped(model)), {});
         if (fromPicture.value != std::uint64_t(v) || fromPicture != fromGeometry ||
             fromGeometry != fromDocument) {
             ADD_FAILURE() << v << " reads as " << fromPicture.pattern << " from the picture, "
@@ -163,14 +164,14 @@ TEST(ReadBarsTest, RandomCodesReadAsTheirPartsJoined)
         const Drawn drawn = Draw(model);
         const BarGeometry& geometry = drawn.rendering.geometry;
         const double oneWidthSplit = DesignedOneWidthSplit(geometry);
-        SCOPED_TRACE(DecimalAssemble(drawn.model) + " at " + drawn.model.magText + "% " +
-                     drawn.model.guardBarText + " mic");
+        SCOPED_TRACE(DecimalAssemble(drawn.model()) + " at " + drawn.model().magText + "% " +
+                     drawn.model().guardBarText + " mic");
 
         // The readers: every colour, and the drawn colours of each ink.
         std::vector<std::vector<Pixel>> readers{{}};
         std::vector<Ink> inks;
         for (const PartRun& run : geometry.parts) {
-            const Rgb colour = drawn.model.colours[static_cast<std::size_t>(run.part)];
+            const Rgb colour = drawn.model().colours[static_cast<std::size_t>(run.part)];
             auto ink = std::find(inks.begin(), inks.end(), InkOf(colour));
             if (ink == inks.end()) {
                 ink = inks.insert(inks.end(), InkOf(colour));
@@ -181,19 +182,20 @@ TEST(ReadBarsTest, RandomCodesReadAsTheirPartsJoined)
 
         for (const std::vector<Pixel>& seen : readers) {
             const Reading fromPicture = ReadPicture(*drawn.rendering.picture, seen, oneWidthSplit);
-            const Reading fromGeometry = ReadGeometry(drawn.model, geometry, seen);
+            const Reading fromGeometry = ReadGeometry(drawn.code, geometry, seen);
             ASSERT_EQ(fromPicture, fromGeometry);
 
             // What the encoder made of the parts this reader sees, joined, and their joined value.
             std::string pattern;
             std::uint64_t value = 0;
             for (const PartRun& run : geometry.parts) {
-                const Pixel colour = Pixel::FromRgb(drawn.model.colours[static_cast<std::size_t>(run.part)]);
+                const Pixel colour =
+                    Pixel::FromRgb(drawn.model().colours[static_cast<std::size_t>(run.part)]);
                 if (colour == WHITE_PIXEL ||
                     (!seen.empty() && std::find(seen.begin(), seen.end(), colour) == seen.end()))
                     continue;
                 pattern += run.pattern;
-                value = (value << run.pattern.size()) + std::stoull(drawn.model.parts[run.part]);
+                value = (value << run.pattern.size()) + std::stoull(drawn.model().parts[run.part]);
             }
             const bool oneWidth =
                 pattern.find('N') == std::string::npos || pattern.find('W') == std::string::npos;

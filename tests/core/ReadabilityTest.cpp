@@ -24,7 +24,7 @@ ReadabilityReport Check(const ModelSetup& setup)
     CodeModel model = MakeModel(setup);
     ApplyFieldRules(model);
     ApplyPartOrder(model);
-    return CheckReadability(model);
+    return CheckReadability(CodeAsTyped(model));
 }
 
 // The rules a report finds, by name: "too-few-bars one-width".
@@ -266,8 +266,9 @@ TEST(ReadabilityTest, ReadsAtAnyScale)
 {
     CodeModel model = MakeModel({.parts = {"1234", "56"}, .colours = {BLACK, BLUE}});
     for (double scale : {1.0, 2.5, 5.0, 10.0}) {
-        const Rendering rendering = DrawMain(model, scale);
-        const ReadabilityReport report = CheckReadability(model, rendering.geometry, *rendering.picture);
+        const Rendering rendering = DrawMain(CodeAsTyped(model), scale);
+        const ReadabilityReport report =
+            CheckReadability(CodeAsTyped(model), rendering.geometry, *rendering.picture);
         EXPECT_EQ(ReadingLine(report), "Reads as 1234, 56 (one code per ink)") << scale;
         EXPECT_TRUE(report.passes()) << scale;
     }

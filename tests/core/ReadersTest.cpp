@@ -185,7 +185,7 @@ protected:
     {
         Saved saved;
         Document made = MakeDocument(MakeModel(c.setup), FixedTime());
-        saved.model = made.code.model;
+        saved.model = made.code.model();
         saved.geometry = made.code.geometry;
         if (made.code.screen.theSurfacePic) {
             saved.previewWidth = made.code.screen.theSurfacePic->width();
@@ -274,7 +274,7 @@ TEST_F(ReadersTest, EveryOutputDrawsTheBarsOfTheLayout)
             EXPECT_NEAR(printed[i].width, layout[i].width * PIXELS_PER_POINT, 1);
         }
 
-        const Rendering rendering = DrawMain(saved.model, RENDER_SCALE);
+        const Rendering rendering = DrawMain(CodeAsTyped(saved.model), RENDER_SCALE);
         ASSERT_TRUE(rendering.picture);
         EXPECT_NEAR(rendering.picture->width(), saved.geometry.width * RENDER_SCALE, 1);
         std::vector<std::pair<int, int>> runs; // left, width
@@ -385,9 +385,10 @@ TEST_F(ReadersTest, ThePrintedCodeReadsAsTheCheckSays)
                                 Pixel{static_cast<std::uint16_t>(ink - inks.begin())});
         }
         // Bars of one width are classed as the check classes them, against the code as designed.
-        const double oneWidthSplit = DesignedOneWidthSplit(LayOutBars(saved.model, PIXELS_PER_POINT));
+        const double oneWidthSplit =
+            DesignedOneWidthSplit(LayOutBars(CodeAsTyped(saved.model), PIXELS_PER_POINT));
 
-        const ReadabilityReport report = CheckReadability(saved.model);
+        const ReadabilityReport report = CheckReadability(CodeAsTyped(saved.model));
         EXPECT_EQ(Describe(ReadPicture(printed, {}, oneWidthSplit)), Describe(report.whole));
         ASSERT_FALSE(report.inks.empty());
         for (const InkReading& reading : report.inks) {

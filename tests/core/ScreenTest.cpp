@@ -5,6 +5,8 @@
 #include "model/dimensions.h"
 #include "model/units.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,16 +19,22 @@ using namespace quillmark;
 
 namespace {
 
-struct Code {
+struct Fields {
     CodeModel model;
 };
 
-Code StartUp(const std::array<std::string, PART_COUNT>& parts)
+Fields StartUp(const std::array<std::string, PART_COUNT>& parts)
 {
-    Code code;
+    Fields code;
     SetInitialState(code.model);
     code.model.parts = parts;
     return code;
+}
+
+// The screen's drawing of `model`'s texts as they stand, at `density` device pixels per point.
+ScreenCode RenderScreenCode(const CodeModel& model, double density = 1)
+{
+    return ScreenCodeOf(DrawMain(test::CodeAsTyped(model), RENDER_SCALE), density);
 }
 
 // Where the right-hand and the lower corner marks start: the code's size truncated after its offset.
@@ -59,7 +67,7 @@ TEST(ScreenTest, Frame)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        Code code = StartUp(c.parts);
+        Fields code = StartUp(c.parts);
         const ScreenCode screen = RenderScreenCode(code.model);
         ASSERT_TRUE(screen.theSurfacePic);
         EXPECT_EQ(screen.theSurfacePic->width(), c.surfaceWidth);
@@ -75,7 +83,7 @@ TEST(ScreenTest, Frame)
 
 TEST(ScreenTest, SurfaceHoldsTheReducedCode)
 {
-    Code code = StartUp({"3"});
+    Fields code = StartUp({"3"});
     code.model.colours[0] = {255, 0, 0};
     const ScreenCode screen = RenderScreenCode(code.model);
     ASSERT_TRUE(screen.theSurfacePic);
@@ -103,16 +111,16 @@ TEST(ScreenTest, NothingToDraw)
 
 TEST(ScreenTest, DrawingAppliesThePartOrder)
 {
-    Code code = StartUp({"", "", "5"});
+    Fields code = StartUp({"", "", "5"});
     const DrawnCode empty = DrawCode(code.model);
-    EXPECT_EQ(empty.model.parts, (std::array<std::string, PART_COUNT>{}));
+    EXPECT_EQ(empty.model().parts, (std::array<std::string, PART_COUNT>{}));
     ASSERT_TRUE(empty.screen.theSurfacePic);
     EXPECT_EQ(empty.screen.theSurfacePic->width(), 56);
     for (const Pixel pixel : empty.screen.theSurfacePic->row())
         ASSERT_EQ(pixel, WHITE_PIXEL);
 
     code.model.parts = {"3", "", "5", "6", "7"};
-    EXPECT_EQ(DrawCode(code.model).model.parts, (std::array<std::string, PART_COUNT>{"3"}));
+    EXPECT_EQ(DrawCode(code.model).model().parts, (std::array<std::string, PART_COUNT>{"3"}));
 }
 
 TEST(ScreenTest, DrawingAtTheScreensDensity)
@@ -129,7 +137,7 @@ TEST(ScreenTest, DrawingAtTheScreensDensity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.density);
-        Code code = StartUp({"3"});
+        Fields code = StartUp({"3"});
         const ScreenCode drawing = RenderScreenCode(code.model, c.density);
         EXPECT_EQ(drawing.pixelsPerPoint, c.used);
         ASSERT_TRUE(drawing.screenPic);
@@ -146,7 +154,7 @@ TEST(ScreenTest, DrawingAtTheScreensDensity)
 
 TEST(ScreenTest, DoubleDensityGivesEachBarColumnsOfItsOwnColour)
 {
-    Code code = StartUp({"3"});
+    Fields code = StartUp({"3"});
     code.model.colours[0] = {255, 0, 0};
     const Pixel red = Pixel::FromRgb({255, 0, 0});
     const ScreenCode drawing = RenderScreenCode(code.model, 2);
@@ -170,7 +178,7 @@ TEST(ScreenTest, DoubleDensityGivesEachBarColumnsOfItsOwnColour)
 TEST(ScreenTest, DrawingRefusesADensityThatIsNoNumber)
 {
     for (double density : {0.0, -2.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
-        Code code = StartUp({"3"});
+        Fields code = StartUp({"3"});
         EXPECT_THROW(RenderScreenCode(code.model, density), std::invalid_argument) << density;
     }
 }

@@ -38,7 +38,7 @@ const SvgCase CASES[] = {
 TEST(SvgTest, TheRootIsTheCodeInMillimetresOverAViewBoxInPoints)
 {
     const DrawnCode code = DrawCode(MakeModel(CASES[0].setup));
-    const std::string svg = SvgBytes(code.model, code.geometry);
+    const std::string svg = SvgBytes(code.code, code.geometry);
     EXPECT_NE(
         svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"39mm\" height=\"10mm\" "
                  "viewBox=\"0 0 110.551156 28.3464503\" shape-rendering=\"crispEdges\">"),
@@ -59,7 +59,7 @@ TEST(SvgTest, XmllintFindsItWellFormed)
         SCOPED_TRACE(c.name);
         const DrawnCode code = DrawCode(MakeModel(c.setup));
         const std::filesystem::path svg = dir / "code.svg";
-        WriteFile(svg, SvgBytes(code.model, code.geometry));
+        WriteFile(svg, SvgBytes(code.code, code.geometry));
         const CommandResult lint = RunCommand("xmllint --noout " + Quoted(svg));
         EXPECT_EQ(lint.status, 0) << lint.output;
         EXPECT_EQ(lint.output, "");
@@ -78,7 +78,7 @@ TEST(SvgTest, RsvgDrawsEveryBarOfTheLayoutInItsScreenColour)
         const DrawnCode code = DrawCode(MakeModel(c.setup));
         const std::filesystem::path svg = dir / "code.svg";
         const std::filesystem::path png = dir / "code.png";
-        WriteFile(svg, SvgBytes(code.model, code.geometry));
+        WriteFile(svg, SvgBytes(code.code, code.geometry));
         const CommandResult rsvg =
             RunCommand("rsvg-convert --dpi-x 600 --dpi-y 600 -f png -o " + Quoted(png) + ' ' + Quoted(svg));
         ASSERT_EQ(rsvg.status, 0) << rsvg.output;
@@ -94,7 +94,7 @@ TEST(SvgTest, RsvgDrawsEveryBarOfTheLayoutInItsScreenColour)
             SCOPED_TRACE("bar " + std::to_string(i + 1));
             EXPECT_NEAR(runs[i].left, bars[i].left * PIXELS_PER_POINT, 1);
             EXPECT_NEAR(runs[i].right, (bars[i].left + bars[i].width) * PIXELS_PER_POINT, 1);
-            const Rgb colour = code.model.colours[static_cast<std::size_t>(bars[i].part)];
+            const Rgb colour = code.model().colours[static_cast<std::size_t>(bars[i].part)];
             EXPECT_EQ(runs[i].colour, Packed(colour.red, colour.green, colour.blue));
         }
     }

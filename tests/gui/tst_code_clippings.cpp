@@ -193,7 +193,7 @@ void TestCodeClippings::clippingIsOfTheCodeAsTyped()
     QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
     const std::unique_ptr<QMimeData> data = _f->window->codeMimeData();
     QCOMPARE(drawn.count(), 1);
-    QCOMPARE(_f->window->drawnCode()->model.parts[0], std::string("12345"));
+    QCOMPARE(_f->window->drawnCode()->model().parts[0], std::string("12345"));
     checkClipping(data.get());
     if (QTest::currentTestFailed()) return;
     QCOMPARE(QFileInfo(data->urls().first().toLocalFile()).fileName(), QStringLiteral("QlMk,12345.eps"));

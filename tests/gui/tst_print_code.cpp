@@ -133,7 +133,7 @@ void tst_PrintCode::printedSize()
     QCOMPARE(Printed(page), QRect(QPoint(PRINT_LEFT_PT, PRINT_TOP_PT), sizePt));
     QCOMPARE(QPoint(PRINT_LEFT_PT, PRINT_TOP_PT), QPoint(50, 50));
     // The rendering behind the printout is the one at five pixels per point.
-    const Rendering rendering = DrawMain(DrawCode(model).model, 5);
+    const Rendering rendering = DrawMain(DrawCode(model).code, 5);
     QCOMPARE(int(rendering.geometry.width / 5), sizePt.width());
     QCOMPARE(int(rendering.geometry.height / 5), sizePt.height());
 }

@@ -229,7 +229,7 @@ void TestUndo::everyStepUndoesAndRedoesExactly()
                                 .arg(steps[k - 1].name, Describe(model), Describe(models[k - 1]))));
         QCOMPARE(drawn.count(), steps.size() - k + 1);
         QCOMPARE(canvas->frame()->widthLabel, DrawCode(model).screen.widthLabel);
-        QCOMPARE(s.f.window->drawnCode()->model, model);
+        QCOMPARE(s.f.window->drawnCode()->model(), model);
     }
     QVERIFY(!menu.editUndo()->isEnabled());
     menu.editUndo()->trigger(); // nothing left: nothing happens

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "model/code.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
+#include "model/ink.h"
+#include "model/numbers.h"
+#include "model/pharmacode.h"
 #include "model/units.h"
 #include "output/make.h"
 #include "preview/dos_eps.h"
@@ -60,6 +64,29 @@ inline CodeModel MakeModel(const ModelSetup& setup)
     model.guardBarText = setup.guardBarText;
     model.marginText = setup.marginText;
     return model;
+}
+
+// The code of `model`'s texts as they stand, without the field rules and the part order: for tests of what
+// the core does with values the field rules keep out of every drawing.
+inline Code CodeAsTyped(const CodeModel& model)
+{
+    Code code;
+    code.fields = model;
+    for (int k = 0; k < PART_COUNT; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        if (model.parts[index].empty()) continue;
+        const std::int32_t value = TruncToInt32(TextToNumber(model.parts[index]));
+        code.parts.push_back({.field = k,
+                              .value = value,
+                              .pattern = PharmacodePattern(value),
+                              .colour = model.colours[index],
+                              .ink = InkOf(model.colours[index])});
+    }
+    code.magnificationPercent = TextToNumber(model.magText);
+    code.heightMm = TextToNumber(model.heightText);
+    code.adjustmentMicrometres = TextToNumber(model.guardBarText);
+    code.marginMm = TextToNumber(model.marginText);
+    return code;
 }
 
 // A document made as the save command makes it, at the fixed time.

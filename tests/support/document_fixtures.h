@@ -68,7 +68,8 @@ inline std::string MakeDocument(const CodeModel& model)
 inline std::string DocumentHolding(const CodeModel& model)
 {
     const DrawnCode drawn = DrawCode(model);
-    return PS_Standard(model, drawn.geometry, *drawn.screen.theSurfacePic, test::FixedTime());
+    return PS_Standard(test::CodeAsTyped(model), drawn.geometry, *drawn.screen.theSurfacePic,
+                       test::FixedTime());
 }
 
 inline std::string MakeDocument(std::initializer_list<Part> parts)
