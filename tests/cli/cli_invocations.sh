@@ -384,6 +384,33 @@ check "check: JSON" 1 "" "" \
     --after 'jq -e ".[0].passes == false and .[0].whole.bars == 17 and .[0].whole.value == null and
                    (.[0].findings | map(.rule) | index(\"too-many-bars\")) != null and .[0].inks[0].parts == [1, 2]" \
              "$CASE/stdout"' -- check --json --part 1234 --part 200
+# A code without bars fails, given by options or read from a document or PDF, and the JSON agrees. (The
+# document is made beside the folder: epstool takes an all-white drawing for a wrong bounding box.)
+check "check: codes without bars" 1 "" "QlMk,0.pdf" \
+    --setup '"$CLI" make --part 0 -o ../QlMk,0.eps && "$CLI" make --part 0 -o QlMk,0.pdf' \
+    --after '[ "$(grep -c ": Cannot be read as one code: no bars$" "$CASE/stdout")" = 2 ] &&
+             [ "$(grep -c "^  too-few-bars: The code has no bars" "$CASE/stdout")" = 2 ] &&
+             ! grep -q "passes every rule" "$CASE/stdout"' \
+    -- check ../QlMk,0.eps QlMk,0.pdf
+check "check: no bars, by options" 1 "" "" \
+    --after 'grep -qx "code 0-0-0: Cannot be read as one code: no bars" "$CASE/stdout"' -- check -p 0 -p 0 -p 0
+check "check: no bars, in JSON" 1 "" "" \
+    --after 'jq -e ".[0].passes == false and .[0].findings[0].rule == \"too-few-bars\"" "$CASE/stdout"' \
+    -- check --json -p 0
+# A part without bars takes no part in the ink rules; bars of one width are read as designed; parts in one
+# ink are one code; the white at a change of ink is measured as a reader of every ink sees it.
+check "check: a red part without bars" 0 "" "" \
+    --after 'grep -qx "code 1234-0: Reads as 1234" "$CASE/stdout" && grep -qx "  passes every rule" "$CASE/stdout"' \
+    -- check --part 1234 --part 0:#ff0000
+check "check: three wide bars at 50 %" 1 "" "" \
+    --after 'grep -qx "code 14: Reads as 14" "$CASE/stdout" && grep -q "cannot tell it from 7" "$CASE/stdout"' \
+    -- check --part 14 --mag 50
+check "check: two parts in one ink" 1 "" "" \
+    --after 'grep -qx "code 1234-56: Reads as 39544" "$CASE/stdout" && grep -q "^  same-inks: " "$CASE/stdout"' \
+    -- check --part 1234 --part 56
+check "check: the white at a change of ink" 1 "" "" \
+    --after 'grep -q "^  space: A reader of every ink sees 3.00 mm of white between parts 1 and 2" "$CASE/stdout"' \
+    -- check --part 3 --part 4:#0000ff --mag 200
 check "check: a file that is not a document" 1 '"notes.txt": The file is not a Quillmark document.' "notes.txt" \
     --setup 'cp "$F/notes.txt" .' -- check notes.txt
 check "check: nothing to check" 2 "check takes documents, or a code given by --part" "" -- check
