@@ -244,7 +244,7 @@ void JobRunner::make(const Job& job)
     }
     std::string bytes;
     try {
-        bytes = job.format->write(DrawCode(job.model), _settings.output);
+        bytes = WriteOutput(*job.format, job.model, _settings.output);
     } catch (const std::exception& error) {
         _reporter.problem(job.origin, "the code could not be made: " + std::string(error.what()));
         return;

@@ -65,7 +65,7 @@ int RunMake(std::span<const std::string> words)
 
     std::string bytes;
     try {
-        bytes = name.format->write(DrawCode(base.model), output.options);
+        bytes = WriteOutput(*name.format, base.model, output.options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillmark-cli: the code could not be made: %s\n", error.what());
         return EXIT_FAILED;

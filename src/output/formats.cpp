@@ -45,11 +45,11 @@ std::string WriteTiff(const DrawnCode& code, const OutputOptions& options)
 // The document first: it is what Save As writes. The TIFF row is found as "tiff" by its id and as "tif" by
 // its suffix.
 const std::array<OutputFormat, 5> FORMATS{{
-    {"eps", EPS_FILE, &WriteEps},
-    {"pdf", PDF_FILE, &WritePdf},
-    {"svg", SVG_FILE, &WriteSvg},
-    {"png", PNG_FILE, &WritePng},
-    {"tiff", TIFF_FILE, &WriteTiff},
+    {"eps", EPS_FILE, true, &WriteEps},
+    {"pdf", PDF_FILE, false, &WritePdf},
+    {"svg", SVG_FILE, false, &WriteSvg},
+    {"png", PNG_FILE, false, &WritePng},
+    {"tiff", TIFF_FILE, false, &WriteTiff},
 }};
 
 bool SameName(std::string_view a, std::string_view b)
@@ -71,6 +71,11 @@ const OutputFormat* FindFormat(std::string_view name)
     for (const OutputFormat& format : FORMATS)
         if (SameName(name, format.id) || SameName(name, format.file.suffix)) return &format;
     return nullptr;
+}
+
+std::string WriteOutput(const OutputFormat& format, const CodeModel& model, const OutputOptions& options)
+{
+    return format.write(format.needsRendering ? DrawCode(model) : LayOutCode(model), options);
 }
 
 } // namespace quillmark

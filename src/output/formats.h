@@ -12,6 +12,7 @@
 // format is a writer beside the others and one row of the table in formats.cpp.
 namespace quillmark {
 
+struct CodeModel;
 struct DrawnCode;
 
 struct OutputOptions {
@@ -24,6 +25,7 @@ struct OutputOptions {
 struct OutputFormat {
     std::string_view id; // "eps"
     FileType file;
+    bool needsRendering; // the document's preview is drawn from the rendering; the others from the layout
     std::string (*write)(const DrawnCode& code, const OutputOptions& options);
 };
 
@@ -31,5 +33,9 @@ std::span<const OutputFormat> OutputFormats();
 
 // The format whose suffix (without the dot, any case) or id is `name`; null when none is.
 const OutputFormat* FindFormat(std::string_view name);
+
+// The one call from a model to a file of `format`: the field rules, the layout, and the rendering only for a
+// format that needs one. The same bytes as `format.write` of the model drawn by DrawCode.
+std::string WriteOutput(const OutputFormat& format, const CodeModel& model, const OutputOptions& options);
 
 } // namespace quillmark

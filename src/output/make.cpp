@@ -16,6 +16,14 @@ DrawnCode DrawCode(const CodeModel& model, double screenPixelsPerPoint)
     return code;
 }
 
+DrawnCode LayOutCode(const CodeModel& model)
+{
+    DrawnCode code;
+    code.code = CheckCode(model);
+    code.geometry = LayOutBars(code.code);
+    return code;
+}
+
 std::string DocumentBytes(const DrawnCode& code, const std::tm& when)
 {
     static const Picture NO_PREVIEW(0, 0);

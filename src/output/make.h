@@ -16,8 +16,8 @@ namespace quillmark {
 struct DrawnCode {
     Code code;            // as drawn: the field rules and the part order applied, its numbers read
     BarGeometry geometry; // in points
-    Rendering rendering; // at RENDER_SCALE pixels per point: behind the screen, the preview, the printout and
-                         // the readability check, every row of it one row
+    Rendering rendering;  // (none from LayOutCode) at RENDER_SCALE pixels per point: behind the screen, the
+                         // preview, the printout and the readability check, every row of it one row
     ScreenCode screen; // the framed code at one pixel per point, which is also a document's preview
 
     // The fields' texts as drawn.
@@ -35,6 +35,10 @@ struct Document {
     DrawnCode code;
     std::string bytes;
 };
+
+// The field rules, then the layout in points, without the rendering and the screen's pictures: what every
+// output but the screen, the document's preview, the printout and the readability check is written from.
+DrawnCode LayOutCode(const CodeModel& model);
 
 // DrawCode, then DocumentBytes: the one call from a model to a document.
 Document MakeDocument(const CodeModel& model, const std::tm& when);

@@ -3,6 +3,7 @@
 #include "output/formats.h"
 
 #include "TestSupport.h"
+#include "model/assembly.h"
 #include "output/open.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,29 @@ TEST(FormatsTest, EachFormatWritesItsOwnKindOfFile)
         ASSERT_TRUE(format);
         EXPECT_TRUE(
             format->write(code, options).starts_with(std::string_view(c.magic.data(), c.magic.size())));
+    }
+}
+
+// The one call from a model writes what the drawn code writes, and renders only for the document's preview.
+TEST(FormatsTest, WriteOutputRendersOnlyForThePreview)
+{
+    const CodeModel models[] = {
+        MakeModel({.parts = {"1234", "56"}, .colours = {BLACK, RED}}),
+        MakeModel({.parts = {"65534", "3", "0"}, .colours = {BLUE, BLUE, RED}, .magText = "333"}),
+        MakeModel({.parts = {"7"}, .guardBarText = "-100", .marginText = "5"}),
+        MakeModel({.parts = {"0"}}),
+    };
+    const OutputOptions options{.when = FixedTime(), .dpi = 300};
+    for (const CodeModel& model : models) {
+        const DrawnCode drawn = DrawCode(model);
+        const DrawnCode laidOut = LayOutCode(model);
+        EXPECT_FALSE(laidOut.rendering.picture);
+        EXPECT_FALSE(laidOut.screen.theSurfacePic);
+        for (const OutputFormat& format : OutputFormats()) {
+            SCOPED_TRACE(DecimalAssemble(drawn.model()) + " as " + std::string(format.id));
+            EXPECT_EQ(format.needsRendering, format.id == "eps");
+            EXPECT_TRUE(WriteOutput(format, model, options) == format.write(drawn, options));
+        }
     }
 }
 
