@@ -4,7 +4,7 @@
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/units.h"
-#include "ui/window1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,11 +32,11 @@ CodeModel WorstCase()
 }
 
 struct ShownWindow {
-    std::unique_ptr<Window1> window;
+    std::unique_ptr<MainWindow> window;
 
     ShownWindow()
     {
-        window = std::make_unique<Window1>();
+        window = std::make_unique<MainWindow>();
         window->setModel(WorstCase());
         window->show();
         QApplication::processEvents();

@@ -3,7 +3,7 @@
 
 #include "app/app.h"
 #include "first_paint_report.h"
-#include "ui/window1.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv)
 {

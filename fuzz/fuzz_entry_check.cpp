@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool kept = quillmark::InputFilter1(check.text) && quillmark::InputFilter2(check.text);
     if (!kept || check.text.size() > quillmark::PART_MAX_LENGTH) std::abort();
     if ((check.error == quillmark::EntryError::None) != (check.text == after)) std::abort();
-    (void)quillmark::DecToBinary(after);
+    (void)quillmark::PharmacodePattern(after);
     return 0;
 }

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reading.outcome != expected) std::abort();
     if (reading.value.has_value() != (bars >= 1 && bars <= 63)) std::abort();
     // Up to fifteen bars the encoder makes exactly the pattern read from the value.
-    if (bars >= 1 && bars <= 15 && DecToBinary(std::to_string(*reading.value)) != reading.pattern)
+    if (bars >= 1 && bars <= 15 && PharmacodePattern(std::to_string(*reading.value)) != reading.pattern)
         std::abort();
     if (reading.outcome == ReadOutcome::Reads && (*reading.value < 3 || *reading.value > 131070))
         std::abort();

@@ -6,10 +6,10 @@
 #include "model/dimensions.h"
 #include "model/version.h"
 #include "ui/about_window.h"
+#include "ui/main_window.h"
 #include "ui/maker.h"
 #include "ui/menu.h"
 #include "ui/model_history.h"
-#include "ui/window1.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -27,14 +27,14 @@ App::App(int& argc, char** argv, std::optional<QStringList> templateFolders) : Q
     setOrganizationName(QStringLiteral("Tallowbeck Systems"));
     setOrganizationDomain(QStringLiteral("tallowbeck-systems.co.uk"));
 
-    _window = std::make_unique<Window1>();
+    _window = std::make_unique<MainWindow>();
     SetInitialState();
 
     const QList<TemplateEntry> templates =
         ScanTemplates(templateFolders ? *templateFolders : TemplateFolders());
     _menu = new Menu(_window.get(), templates);
     _window->setMenuBar(_menu);
-    connect(_menu->appleAbout(), &QAction::triggered, this, &App::AppleAbout);
+    connect(_menu->appleAbout(), &QAction::triggered, this, &App::ShowAbout);
     connect(_menu->helpGotowebsite(), &QAction::triggered, this, &App::HelpGotowebsite);
 }
 
@@ -68,7 +68,7 @@ void App::openDocumentArguments(const QStringList& arguments)
     if (!line.documents.isEmpty()) _window->loadFile(line.documents.first());
 }
 
-void App::AppleAbout()
+void App::ShowAbout()
 {
     if (!_about) {
         _about = new AboutWindow(_window.get());

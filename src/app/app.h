@@ -15,7 +15,7 @@ namespace quillmark {
 
 class AboutWindow;
 class Menu;
-class Window1;
+class MainWindow;
 
 class App : public QApplication {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     App(int& argc, char** argv, std::optional<QStringList> templateFolders = std::nullopt);
     ~App() override;
 
-    Window1* window() const { return _window.get(); }
+    MainWindow* window() const { return _window.get(); }
     Menu* menu() const { return _menu; }
     AboutWindow* aboutWindow() const;
 
@@ -37,14 +37,14 @@ public:
     void openDocumentArguments(const QStringList& arguments);
 
 public slots:
-    void AppleAbout();
+    void ShowAbout();
     void HelpGotowebsite();
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    std::unique_ptr<Window1> _window;
+    std::unique_ptr<MainWindow> _window;
     Menu* _menu = nullptr;
     QPointer<AboutWindow> _about;
 };

@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "app/command_line.h"
-#include "ui/window1.h"
+#include "ui/main_window.h"
 
 #include <cstdio>
 

@@ -12,7 +12,7 @@ struct Piece {
 };
 
 // The loop that draws one part: for each bar, the box of its width in the part's colour, then theOriginX
-// moves on by the bar and one gap. PS_Standard puts the count, the pattern array, the counter and the CMYK
+// moves on by the bar and one gap. WriteDosEps puts the count, the pattern array, the counter and the CMYK
 // text between the pieces.
 constexpr std::array<Piece, 5> PIECES{{
     {"part1", " get eq {\r"

@@ -18,15 +18,15 @@ constexpr int MAX_PREVIEW_SIDE = std::numeric_limits<std::uint16_t>::max();
 
 } // namespace
 
-std::string PS_Standard(const Code& code, const BarGeometry& geometry, const Picture& preview,
+std::string WriteDosEps(const Code& code, const BarGeometry& geometry, const Picture& preview,
                         const std::tm& when)
 {
     if (preview.width() > MAX_PREVIEW_SIDE || preview.height() > MAX_PREVIEW_SIDE)
         throw std::invalid_argument("the preview is too large for a TIFF of 16-bit sizes");
 
     const std::string postscript = PostScriptProgram(code, geometry, when);
-    const std::string tiffHeader = myTIFFHeader(static_cast<std::uint16_t>(preview.width()),
-                                                static_cast<std::uint16_t>(preview.height()));
+    const std::string tiffHeader = PreviewTiffHeader(static_cast<std::uint16_t>(preview.width()),
+                                                     static_cast<std::uint16_t>(preview.height()));
     const std::size_t pixelBytes =
         3 * static_cast<std::size_t>(preview.width()) * static_cast<std::size_t>(preview.height());
     const std::size_t bodyLength = tiffHeader.size() + pixelBytes + postscript.size();

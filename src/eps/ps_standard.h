@@ -18,7 +18,7 @@ inline constexpr FileType EPS_FILE{"Quillmark documents", "eps"};
 // The whole document for `code`, laid out as `geometry`, with `preview` (the code at one pixel per point)
 // as its screen preview. Throws std::invalid_argument for a preview too large for the TIFF's 16-bit sizes or
 // a document too large for the header's 32-bit offsets.
-std::string PS_Standard(const Code& code, const BarGeometry& geometry, const Picture& preview,
+std::string WriteDosEps(const Code& code, const BarGeometry& geometry, const Picture& preview,
                         const std::tm& when);
 
 } // namespace quillmark

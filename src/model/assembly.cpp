@@ -14,7 +14,7 @@ std::string BinaryFlag(const CodeModel& model)
         const std::string& text = model.parts[static_cast<std::size_t>(k)];
         if (text.empty()) continue;
         flagged += PartLetter(k);
-        flagged += DecToBinary(text);
+        flagged += PharmacodePattern(text);
     }
     return flagged;
 }
@@ -23,7 +23,7 @@ std::string BinaryAssemble(const CodeModel& model)
 {
     std::string bars;
     for (const std::string& text : model.parts)
-        bars += DecToBinary(text);
+        bars += PharmacodePattern(text);
     return bars;
 }
 

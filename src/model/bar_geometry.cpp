@@ -83,9 +83,9 @@ BarGeometry LayOutBars(const Code& code, double scale)
 
     if (!g.empty()) {
         g.width = widened;
-        g.theRat = NarrowToFloat(widened / g.plainWidth);
+        g.boxWidening = NarrowToFloat(widened / g.plainWidth);
     }
-    g.program = ProgramLengthsOf(code, g.measure, g.theRat);
+    g.program = ProgramLengthsOf(code, g.measure, g.boxWidening);
     return g;
 }
 

@@ -43,7 +43,7 @@ struct ProgramLengths {
     float gap = 0;
     float originX = 0; // the left edge of the first bar
     double height = 0;
-    double width = 0; // the white box: theRat times the plain width
+    double width = 0; // the white box: boxWidening times the plain width
 };
 
 // All lengths are in the units of `scale`: points for 1, pixels for a rendering at `scale` pixels per point.
@@ -60,7 +60,7 @@ struct BarGeometry {
     std::int32_t measure = 0; // the plain code's length in modules: narrow 1, wide 3, space 2
     double plainWidth = 0;    // both quiet zones, the bars and spaces, and the adjustment once
     double width = 0;         // plainWidth plus the colour-change gaps: the code's white box
-    float theRat = 0;         // width / plainWidth, 0 for a code without width
+    float boxWidening = 0;    // width / plainWidth, 0 for a code without width
     ProgramLengths program;   // in points, whatever the scale
 
     // Neither bars nor quiet zones: nothing to draw.

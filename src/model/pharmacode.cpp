@@ -14,7 +14,7 @@ static_assert(PART_MAX == (1 << (MAX_BARS + 1)) - 2, "fifteen wide bars carry th
 
 } // namespace
 
-std::string DecToBinary(std::string_view text)
+std::string PharmacodePattern(std::string_view text)
 {
     return PharmacodePattern(TruncToInt32(TextToNumber(text)));
 }
@@ -52,11 +52,6 @@ bool InputFilter1(std::string_view text)
 bool InputFilter2(std::string_view text)
 {
     return TextToNumber(text) <= PART_MAX;
-}
-
-std::string ChopIt(std::string_view text)
-{
-    return std::string(text.substr(0, text.empty() ? 0 : text.size() - 1));
 }
 
 std::string_view EntryMessage(EntryError error)

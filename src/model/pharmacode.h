@@ -15,15 +15,14 @@ inline constexpr int PART_MAX = 65534;
 // The bar pattern of the number in `text`: "N" narrow, "W" wide, leftmost bar first. Empty for 0, for the
 // empty text and for anything that is not a positive number; numbers above 65534 give fifteen bars that do
 // not carry them.
-std::string DecToBinary(std::string_view text);
+std::string PharmacodePattern(std::string_view text);
 
 // The bar pattern of `value`: empty for 0 and below; values above 65534 give fifteen bars that do not carry
 // them.
 std::string PharmacodePattern(std::int32_t value);
 
-bool InputFilter1(std::string_view text);  // only the digits 0 to 9 (true for the empty text)
-bool InputFilter2(std::string_view text);  // the number is not above 65534
-std::string ChopIt(std::string_view text); // the text without its last character
+bool InputFilter1(std::string_view text); // only the digits 0 to 9 (true for the empty text)
+bool InputFilter2(std::string_view text); // the number is not above 65534
 
 enum class EntryError { None, NumbersOnly, TooLarge, TooLong };
 

@@ -28,7 +28,7 @@ std::string DocumentBytes(const DrawnCode& code, const std::tm& when)
 {
     static const Picture NO_PREVIEW(0, 0);
     const Picture& preview = code.screen.theSurfacePic ? *code.screen.theSurfacePic : NO_PREVIEW;
-    return PS_Standard(code.code, code.geometry, preview, when);
+    return WriteDosEps(code.code, code.geometry, preview, when);
 }
 
 Document MakeDocument(const CodeModel& model, const std::tm& when)

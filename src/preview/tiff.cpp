@@ -64,7 +64,7 @@ void AppendShortEntry(std::string& out, Tag tag, std::uint16_t value)
 
 } // namespace
 
-std::string myTIFFHeader(std::uint16_t width, std::uint16_t height)
+std::string PreviewTiffHeader(std::uint16_t width, std::uint16_t height)
 {
     const std::uint64_t pixelBytes = std::uint64_t{3} * width * height;
     if (pixelBytes > std::numeric_limits<std::uint32_t>::max())
@@ -122,7 +122,7 @@ void AppendPixelBytes(std::string& out, const Picture& picture)
     if (picture.height() == 0) out.resize(rowStart);
 }
 
-std::string myGraphicsToHex(const Picture& picture)
+std::string PixelBytes(const Picture& picture)
 {
     std::string out;
     out.reserve(3 * static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()));

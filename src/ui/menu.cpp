@@ -1,7 +1,7 @@
 #include "ui/menu.h"
 
+#include "ui/main_window.h"
 #include "ui/model_history.h"
-#include "ui/window1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -81,7 +81,7 @@ QString MenuItemText(const QString& fileName)
 
 } // namespace
 
-Menu::Menu(Window1* window, const QList<TemplateEntry>& templates, QWidget* parent)
+Menu::Menu(MainWindow* window, const QList<TemplateEntry>& templates, QWidget* parent)
     : QMenuBar(parent), _window(window)
 {
     createFileMenu();
@@ -89,8 +89,8 @@ Menu::Menu(Window1* window, const QList<TemplateEntry>& templates, QWidget* pare
     createFormatsMenu(templates);
     createHelpMenu();
 
-    connect(window, &Window1::modelChanged, this, &Menu::updateActions);
-    connect(window, &Window1::codeDrawn, this, &Menu::updateActions);
+    connect(window, &MainWindow::modelChanged, this, &Menu::updateActions);
+    connect(window, &MainWindow::codeDrawn, this, &Menu::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &Menu::updateActions);
     connect(window->history(), &ModelHistory::changed, this, &Menu::updateActions);
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
@@ -116,21 +116,21 @@ void Menu::createFileMenu()
 {
     QMenu* file = addCommandMenu(QStringLiteral("&File"));
     _fileOpen = file->addAction(QStringLiteral("Open"));
-    connect(_fileOpen, &QAction::triggered, _window, &Window1::open);
+    connect(_fileOpen, &QAction::triggered, _window, &MainWindow::open);
     _fileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     SetHelp(_fileOpen, QStringLiteral("Opens an existing Quillmark file so that you can view/edit it."));
 
     _fileSave = file->addAction(QStringLiteral("Save As..."));
-    connect(_fileSave, &QAction::triggered, _window, &Window1::saveAs);
+    connect(_fileSave, &QAction::triggered, _window, &MainWindow::saveAs);
     _fileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     _fileExport = file->addAction(QStringLiteral("Export..."));
-    connect(_fileExport, &QAction::triggered, _window, &Window1::exportCode);
+    connect(_fileExport, &QAction::triggered, _window, &MainWindow::exportCode);
     _fileExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
 
     _filePrint = file->addAction(QStringLiteral("Print"));
-    connect(_filePrint, &QAction::triggered, _window, &Window1::print);
+    connect(_filePrint, &QAction::triggered, _window, &MainWindow::print);
     _filePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
 

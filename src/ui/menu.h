@@ -15,13 +15,13 @@ class QMenu;
 // which runs whenever what it depends on changes, so that menus and shortcuts always agree.
 namespace quillmark {
 
-class Window1;
+class MainWindow;
 
 class Menu : public QMenuBar {
     Q_OBJECT
 
 public:
-    Menu(Window1* window, const QList<TemplateEntry>& templates, QWidget* parent = nullptr);
+    Menu(MainWindow* window, const QList<TemplateEntry>& templates, QWidget* parent = nullptr);
 
     QAction* fileOpen() const { return _fileOpen; }
     QAction* fileSave() const { return _fileSave; }
@@ -53,7 +53,7 @@ private:
     QLineEdit* focusedField() const;
     bool clipboardHasText();
 
-    Window1* _window;
+    MainWindow* _window;
     QAction* _fileOpen = nullptr;
     QAction* _fileSave = nullptr;
     QAction* _fileExport = nullptr;

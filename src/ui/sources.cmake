@@ -12,7 +12,7 @@ set(QUILLMARK_UI_SOURCES
     ui/prompts.cpp ui/prompts.h
     ui/export_dialog.cpp ui/export_dialog.h
     ui/model_history.cpp ui/model_history.h
-    ui/window1.cpp ui/window1_files.cpp ui/window1.h
+    ui/main_window.cpp ui/main_window_files.cpp ui/main_window.h
     ui/menu.cpp ui/menu.h
 )
 

@@ -97,7 +97,7 @@ TEST(DrawMainTest, BarsAndSizes)
         int width;
         int height;
         const char* bars;
-        double theRat = 1; // widened width / plain width, both in millimetres
+        double boxWidening = 1; // widened width / plain width, both in millimetres
     };
     const Case cases[] = {
         {.why = "3 at the screen rendering scale: 44 modules of 1.4173 pt x 5",
@@ -134,7 +134,7 @@ TEST(DrawMainTest, BarsAndSizes)
          .width = 75,
          .height = 28,
          .bars = "K28+1 K32+1 R38+1 R42+4",
-         .theRat = 26.5 / 26},
+         .boxWidening = 26.5 / 26},
         {.why = "parts of one colour run on with the ordinary gap",
          .parts = {"3", "4"},
          .width = 73,
@@ -158,28 +158,28 @@ TEST(DrawMainTest, BarsAndSizes)
          .width = 75,
          .height = 28,
          .bars = "K28+1 K32+1 K38+1 K42+4",
-         .theRat = 26.5 / 26},
+         .boxWidening = 26.5 / 26},
         {.why = "a red 0 between black parts draws nothing but changes the colour twice",
          .parts = {"3", "0", "5"},
          .colours = {BLACK, RED, BLACK},
          .width = 76,
          .height = 28,
          .bars = "K28+1 K32+1 K39+4 K46+1",
-         .theRat = 27.0 / 26},
+         .boxWidening = 27.0 / 26},
         {.why = "a red 0 in part 1 sets the colour in effect, so black part 2 gets a gap",
          .parts = {"0", "3"},
          .colours = {RED, BLACK},
          .width = 63,
          .height = 28,
          .bars = "K29+1 K34+1",
-         .theRat = 22.5 / 22},
+         .boxWidening = 22.5 / 22},
         {.why = "empty part 1: the colour in effect stays black, a red part 2 widens the left quiet zone",
          .parts = {"", "5"},
          .colours = {BLACK, RED},
          .width = 66,
          .height = 28,
          .bars = "R29+4 R36+1",
-         .theRat = 23.5 / 23},
+         .boxWidening = 23.5 / 23},
         {.why = "empty part 1 and black part 2: no gap",
          .parts = {"", "5"},
          .width = 65,
@@ -204,7 +204,7 @@ TEST(DrawMainTest, BarsAndSizes)
         EXPECT_EQ(picture->width(), c.width);
         EXPECT_EQ(picture->height(), c.height);
         EXPECT_EQ(Bars(*picture), c.bars);
-        EXPECT_NEAR(pictureDrawn.geometry.theRat, c.theRat, 1e-6);
+        EXPECT_NEAR(pictureDrawn.geometry.boxWidening, c.boxWidening, 1e-6);
     }
 }
 
@@ -215,7 +215,7 @@ TEST(DrawMainTest, SharedValues)
     ASSERT_TRUE(at5.picture);
     EXPECT_NEAR(at5.geometry.width, 311.81, 0.005);
     EXPECT_NEAR(at5.geometry.height, 141.73, 0.005);
-    EXPECT_EQ(at5.geometry.theRat, 1.0f);
+    EXPECT_EQ(at5.geometry.boxWidening, 1.0f);
     EXPECT_NEAR(at5.theCodeWidthDisplay, 22.00, 1e-5);
     EXPECT_NEAR(at5.theCodeHeightDisplay, 10.00, 1e-5);
 
@@ -242,7 +242,7 @@ TEST(DrawMainTest, FiveColoursAtMostMagnification)
 
     // 1905 modules: 373 x 5 for the bars, 20 for the quiet zones, 4 x 5 for the gaps.
     EXPECT_EQ(picture->width(), 2699);
-    EXPECT_NEAR(pictureDrawn.geometry.theRat, 1905.0 / 1885, 1e-6);
+    EXPECT_NEAR(pictureDrawn.geometry.boxWidening, 1905.0 / 1885, 1e-6);
 
     const std::vector<BarRun> runs = Runs(*picture);
     ASSERT_EQ(runs.size(), 75u);
@@ -288,7 +288,7 @@ TEST(DrawMainTest, NothingToDraw)
         code.model.marginText = c.margin;
         const Rendering rendering = DrawMain(CodeAsTyped(code.model), 5);
         EXPECT_FALSE(rendering.picture);
-        EXPECT_EQ(rendering.geometry.theRat, 0.0f);
+        EXPECT_EQ(rendering.geometry.boxWidening, 0.0f);
         EXPECT_EQ(rendering.theCodeWidthDisplay, 0.0);
         EXPECT_EQ(rendering.geometry.width, 0.0);
         EXPECT_NEAR(rendering.theCodeHeightDisplay, c.heightMm, 1e-5);
@@ -305,7 +305,7 @@ TEST(DrawMainTest, SameResultTwice)
     ASSERT_TRUE(first && second);
     EXPECT_EQ(Bars(*first), Bars(*second));
     EXPECT_EQ(firstDrawn.geometry.width, secondDrawn.geometry.width);
-    EXPECT_EQ(firstDrawn.geometry.theRat, secondDrawn.geometry.theRat);
+    EXPECT_EQ(firstDrawn.geometry.boxWidening, secondDrawn.geometry.boxWidening);
 }
 
 TEST(DrawMainTest, RejectsWhatNoPictureHolds)

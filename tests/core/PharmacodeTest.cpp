@@ -57,7 +57,7 @@ TEST(PharmacodeTest, PatternExamples)
         {"abc", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DecToBinary(c.text), c.pattern) << '"' << c.text << '"';
+        EXPECT_EQ(PharmacodePattern(c.text), c.pattern) << '"' << c.text << '"';
 }
 
 TEST(PharmacodeTest, EveryPartValueDecodesBackWithTheFewestBars)
@@ -65,7 +65,7 @@ TEST(PharmacodeTest, EveryPartValueDecodesBackWithTheFewestBars)
     std::set<std::string> patterns;
     int countOfLength[16] = {};
     for (int n = 1; n <= PART_MAX; ++n) {
-        const std::string pattern = DecToBinary(std::to_string(n));
+        const std::string pattern = PharmacodePattern(std::to_string(n));
         ASSERT_EQ(Decode(pattern), n) << pattern;
         // k bars carry no less than 2^k - 1, so a shorter pattern cannot carry n.
         const auto length = pattern.size();
@@ -84,7 +84,7 @@ TEST(PharmacodeTest, EveryPartValueDecodesBackWithTheFewestBars)
 TEST(PharmacodeTest, NumbersAboveTheMaximumGiveFifteenBars)
 {
     for (const char* text : {"65535", "100000", "99999999999", "9999999999999999999999999"}) {
-        const std::string pattern = DecToBinary(text);
+        const std::string pattern = PharmacodePattern(text);
         EXPECT_EQ(pattern.size(), 15u) << text;
         EXPECT_EQ(pattern.find_first_not_of("NW"), std::string::npos) << text;
     }
@@ -107,14 +107,6 @@ TEST(PharmacodeTest, Filters)
         EXPECT_EQ(InputFilter1(c.text), c.digitsOnly) << '"' << c.text << '"';
         EXPECT_EQ(InputFilter2(c.text), c.notTooLarge) << '"' << c.text << '"';
     }
-}
-
-TEST(PharmacodeTest, ChopItDropsTheLastByte)
-{
-    EXPECT_EQ(ChopIt(""), "");
-    EXPECT_EQ(ChopIt("1"), "");
-    EXPECT_EQ(ChopIt("12a"), "12");
-    EXPECT_EQ(ChopIt("65535"), "6553");
 }
 
 TEST(PharmacodeTest, EntryMessages)

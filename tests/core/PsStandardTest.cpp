@@ -181,9 +181,9 @@ TEST(PsStandardTest, SectionsAndHeaderAgree)
     const auto sections = SplitDosEps(document);
     ASSERT_TRUE(sections);
     EXPECT_EQ(sections->tiff.substr(0, TIFF_HEADER_SIZE),
-              myTIFFHeader(static_cast<std::uint16_t>(preview.width()),
-                           static_cast<std::uint16_t>(preview.height())));
-    EXPECT_EQ(sections->tiff.substr(TIFF_HEADER_SIZE), myGraphicsToHex(preview));
+              PreviewTiffHeader(static_cast<std::uint16_t>(preview.width()),
+                                static_cast<std::uint16_t>(preview.height())));
+    EXPECT_EQ(sections->tiff.substr(TIFF_HEADER_SIZE), PixelBytes(preview));
     EXPECT_TRUE(sections->postscript.starts_with("%!PS-Adobe-3.0 EPSF-3.0\r"));
 }
 
@@ -262,7 +262,7 @@ TEST(PsStandardTest, CodeWidthIncludesTheColourChangeGaps)
     const auto definitions = Definitions(PostScriptOf(saved.bytes));
     // Measure 12 modules and two quiet zones of 10 mm, then one narrow bar for the change of colour.
     const double plain = 1.4173225 * (12 + 40);
-    EXPECT_NEAR(saved.code.geometry.theRat, (plain + 1.4173225) / plain, 1e-6);
+    EXPECT_NEAR(saved.code.geometry.boxWidening, (plain + 1.4173225) / plain, 1e-6);
     EXPECT_NEAR(Value(definitions, "theCodeWidthPlus"), plain + 1.4173225, 1e-4);
 }
 
@@ -303,7 +303,7 @@ TEST(PsStandardTest, WritesEveryTextAsItStands)
     const CodeModel model =
         MakeModel({.magText = "", .heightText = "", .guardBarText = "", .marginText = ""});
     const DrawnCode drawn = DrawCode(MakeModel({.parts = {"5"}}));
-    const std::string document = PS_Standard(CodeAsTyped(model), LayOutBars(CodeAsTyped(model)),
+    const std::string document = WriteDosEps(CodeAsTyped(model), LayOutBars(CodeAsTyped(model)),
                                              *drawn.screen.theSurfacePic, FixedTime());
     EXPECT_EQ(PrefsIn(document), model);
     EXPECT_TRUE(document.ends_with("%%EOF"));
@@ -313,11 +313,11 @@ TEST(PsStandardTest, RefusesAPreviewTooLargeForTheTiff)
 {
     const CodeModel model = MakeModel({.parts = {"5"}});
     const BarGeometry geometry = LayOutBars(CodeAsTyped(model));
-    EXPECT_THROW(PS_Standard(CodeAsTyped(model), geometry, Picture(65536, 10), FixedTime()),
+    EXPECT_THROW(WriteDosEps(CodeAsTyped(model), geometry, Picture(65536, 10), FixedTime()),
                  std::invalid_argument);
-    EXPECT_THROW(PS_Standard(CodeAsTyped(model), geometry, Picture(10, 65536), FixedTime()),
+    EXPECT_THROW(WriteDosEps(CodeAsTyped(model), geometry, Picture(10, 65536), FixedTime()),
                  std::invalid_argument);
-    EXPECT_NO_THROW(PS_Standard(CodeAsTyped(model), geometry, Picture(65535, 1), FixedTime()));
+    EXPECT_NO_THROW(WriteDosEps(CodeAsTyped(model), geometry, Picture(65535, 1), FixedTime()));
 }
 
 // Documents compared byte for byte with files kept beside the tests; the creation date is masked. After a

@@ -103,7 +103,7 @@ std::vector<DeviceBar> NominalBars(const CodeModel& model)
         if (previous && *previous != ink) x += narrow;
         previous = ink;
 
-        for (char c : DecToBinary(model.parts[part])) {
+        for (char c : PharmacodePattern(model.parts[part])) {
             const double width = c == 'W' ? wide : narrow;
             bars.push_back({x * PIXELS_PER_POINT, width * PIXELS_PER_POINT, ink});
             x += width + gap;

@@ -56,7 +56,7 @@ TEST(TiffTest, HeaderBytes)
                                  "00 00 00 00 "
                                  "00 08 00 08 00 08 "
                                  "00 0A FC 80 00 00 27 10";
-    const std::string header = myTIFFHeader(200, 40);
+    const std::string header = PreviewTiffHeader(200, 40);
     ASSERT_EQ(header.size(), 196u);
     EXPECT_EQ(Hex(header), expected);
 }
@@ -78,24 +78,24 @@ TEST(TiffTest, SizeFields)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        const std::string header = myTIFFHeader(c.width, c.height);
+        const std::string header = PreviewTiffHeader(c.width, c.height);
         EXPECT_EQ(Hex(header.substr(10 + 1 * 12 + 8, 4)), c.imageWidth);
         EXPECT_EQ(Hex(header.substr(10 + 2 * 12 + 8, 4)), c.imageLength);
         EXPECT_EQ(Hex(header.substr(10 + 8 * 12 + 8, 4)), c.imageLength); // RowsPerStrip: one strip
         EXPECT_EQ(Hex(header.substr(10 + 9 * 12 + 8, 4)), c.stripByteCounts);
     }
     // 3 x 65535 x 65535 bytes do not fit StripByteCounts.
-    EXPECT_THROW(myTIFFHeader(65535, 65535), std::invalid_argument);
+    EXPECT_THROW(PreviewTiffHeader(65535, 65535), std::invalid_argument);
 }
 
 TEST(TiffTest, PixelBytes)
 {
     Picture white(200, 40);
-    const std::string pixels = myGraphicsToHex(white);
+    const std::string pixels = PixelBytes(white);
     EXPECT_EQ(pixels.size(), 24000u);
     EXPECT_EQ(Hex(pixels.substr(0, 3)), "FF FF FF");
     EXPECT_EQ(pixels, std::string(24000, '\xFF'));
-    EXPECT_EQ((myTIFFHeader(200, 40) + pixels).size(), 24196u);
+    EXPECT_EQ((PreviewTiffHeader(200, 40) + pixels).size(), 24196u);
 
     // Columns 1 red, 2 black, 3 a colour that 16-bit pixels round; each of two rows the same.
     Picture coloured(4, 2);
@@ -103,9 +103,9 @@ TEST(TiffTest, PixelBytes)
     coloured.fillColumns(2, 1, Pixel::FromRgb({0, 0, 0}));
     coloured.fillColumns(3, 1, Pixel::FromRgb({100, 150, 200}));
     const std::string row = "FF FF FF FF 00 00 00 00 00 63 94 CE";
-    EXPECT_EQ(Hex(myGraphicsToHex(coloured)), row + " " + row);
+    EXPECT_EQ(Hex(PixelBytes(coloured)), row + " " + row);
 
-    EXPECT_EQ(myGraphicsToHex(Picture(0, 5)), "");
-    EXPECT_EQ(myGraphicsToHex(Picture(5, 0)), "");
-    EXPECT_THROW(myGraphicsToHex(Picture(65536, 1)), std::invalid_argument);
+    EXPECT_EQ(PixelBytes(Picture(0, 5)), "");
+    EXPECT_EQ(PixelBytes(Picture(5, 0)), "");
+    EXPECT_THROW(PixelBytes(Picture(65536, 1)), std::invalid_argument);
 }

@@ -9,9 +9,9 @@
 //       two black parts of 17 bars within 5 mm margins, and the list of the readability warnings open
 
 #include "app/app.h"
+#include "ui/main_window.h"
 #include "ui/prompts.h"
 #include "ui/readability_line.h"
-#include "ui/window1.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const bool readability = argc > 2 && std::strcmp(argv[2], "--readability") == 0;
-    Window1* window = app.window();
+    MainWindow* window = app.window();
     window->show();
     window->move(0, 0);
     if (!QTest::qWaitForWindowExposed(window)) return 1;

@@ -190,7 +190,7 @@ void TestCodeClippings::clippingIsOfTheCodeAsTyped()
     // Part 1 typed after the last drawing: the clipping draws it first, so the code area shows what leaves.
     _f->typeAndDraw(1, QStringLiteral("12"));
     QTest::keyClicks(_f->part(1), QStringLiteral("345"));
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     const std::unique_ptr<QMimeData> data = _f->window->codeMimeData();
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(_f->window->drawnCode()->model().parts[0], std::string("12345"));

@@ -82,7 +82,7 @@ QMenu* TestMenu::menuTitled(Menu* menu, const QString& title) const
 
 void TestMenu::startsInTheInitialState()
 {
-    Window1* window = _app.window();
+    MainWindow* window = _app.window();
     QCOMPARE(window->windowTitle(), QStringLiteral("Quillmark"));
     for (int k = 1; k <= PART_COUNT; ++k) {
         QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("DataEntry%1").arg(k))->text(), QString());
@@ -244,7 +244,7 @@ void TestMenu::editCommandsActOnTheFocusedField()
 void TestMenu::pasteFromTheMenuIsChecked()
 {
     Menu* menu = _app.menu();
-    QSignalSpy alerted(_app.window(), &Window1::alerted);
+    QSignalSpy alerted(_app.window(), &MainWindow::alerted);
     QLineEdit* first = _app.window()->findChild<QLineEdit*>("DataEntry1");
     first->setFocus();
     QTRY_VERIFY(first->hasFocus());
@@ -302,7 +302,7 @@ void TestMenu::templatesBecomeFormatsItemsThatLoad()
     }
     QCOMPARE(texts, (QStringList{"Ampoule.eps", "Blister & Foil.eps", "Carton.eps"}));
 
-    QSignalSpy drawn(user.window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(user.window.get(), &MainWindow::codeDrawn);
     items[1]->trigger(); // Blister & Foil
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(user.part(1)->text(), QStringLiteral("222"));
@@ -317,7 +317,7 @@ void TestMenu::templatesBecomeFormatsItemsThatLoad()
     // A template that has gone since the scan: said so, and nothing changes.
     QVERIFY(QFile::remove(folder.filePath(QStringLiteral("Carton.eps"))));
     const CodeModel before = user.window->model();
-    QSignalSpy alerted(user.window.get(), &Window1::alerted);
+    QSignalSpy alerted(user.window.get(), &MainWindow::alerted);
     items[2]->trigger();
     QCOMPARE(alerted.count(), 1);
     QCOMPARE(user.window->model(), before);

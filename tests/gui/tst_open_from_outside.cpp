@@ -93,8 +93,8 @@ void TestOpenFromOutside::documentNamedOnTheCommandLineOpens()
 {
     // main() below started the application as `quillmark started.eps second.eps`; the program opens the
     // first, as main() does.
-    QSignalSpy drawn(_app.window(), &Window1::codeDrawn);
-    QSignalSpy alerted(_app.window(), &Window1::alerted);
+    QSignalSpy drawn(_app.window(), &MainWindow::codeDrawn);
+    QSignalSpy alerted(_app.window(), &MainWindow::alerted);
     _app.openDocumentArguments(QCoreApplication::arguments());
     QCOMPARE(alerted.count(), 0);
     QCOMPARE(drawn.count(), 1);
@@ -109,7 +109,7 @@ void TestOpenFromOutside::commandLineNameOfAnotherFileIsRefused()
     const QString path = QDir(_folder).filePath(QStringLiteral("notes.txt"));
     QVERIFY(WriteBytes(path, "not a document\n"));
     const CodeModel before = _app.window()->model();
-    QSignalSpy alerted(_app.window(), &Window1::alerted);
+    QSignalSpy alerted(_app.window(), &MainWindow::alerted);
 
     _app.openDocumentArguments({QStringLiteral("quillmark"), path});
     QCOMPARE(alerted.count(), 1);
@@ -150,7 +150,7 @@ void TestOpenFromOutside::commandLineIsRead()
 
 bool TestOpenFromOutside::dragAndDrop(const QMimeData& data, Qt::DropActions actions, Qt::DropAction* taken)
 {
-    Window1* window = _app.window();
+    MainWindow* window = _app.window();
     const QPoint at = window->findChild<QWidget*>("CodeCanvas")->geometry().center();
     QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &enter);
@@ -165,8 +165,8 @@ void TestOpenFromOutside::droppedDocumentOpens()
 {
     const QString path = QDir(_folder).filePath(QStringLiteral("QlMk,789.eps"));
     QVERIFY(WriteBytes(path, Bytes(MakeDocument(DroppedModel()))));
-    QSignalSpy drawn(_app.window(), &Window1::codeDrawn);
-    QSignalSpy alerted(_app.window(), &Window1::alerted);
+    QSignalSpy drawn(_app.window(), &MainWindow::codeDrawn);
+    QSignalSpy alerted(_app.window(), &MainWindow::alerted);
 
     // A file manager offers a move as well: the drop is taken as a copy, so the document stays where it is.
     Qt::DropAction taken = Qt::IgnoreAction;
@@ -199,8 +199,8 @@ void TestOpenFromOutside::dropOfAnotherFileIsRefused()
         QVERIFY(WriteBytes(path, content));
     _app.window()->setModel(StartedModel());
     _app.window()->DrawTheCode();
-    QSignalSpy drawn(_app.window(), &Window1::codeDrawn);
-    QSignalSpy alerted(_app.window(), &Window1::alerted);
+    QSignalSpy drawn(_app.window(), &MainWindow::codeDrawn);
+    QSignalSpy alerted(_app.window(), &MainWindow::alerted);
 
     QVERIFY(!dragAndDrop(*FileDrag(path), Qt::CopyAction));
     QCOMPARE(alerted.count(), 1);
@@ -215,7 +215,7 @@ void TestOpenFromOutside::dropOfAnotherFileIsRefused()
 
 void TestOpenFromOutside::dragWithoutALocalFileIsNotTaken()
 {
-    QSignalSpy alerted(_app.window(), &Window1::alerted);
+    QSignalSpy alerted(_app.window(), &MainWindow::alerted);
     QMimeData text;
     text.setText(QStringLiteral("1234"));
     QVERIFY(!dragAndDrop(text, Qt::CopyAction));

@@ -225,7 +225,7 @@ void TestReadability::aClickBesideTheListClosesItAndActs()
     ClickThroughTheWindow(sign());
     QTRY_VERIFY(line()->messageList() && line()->messageList()->isVisible());
 
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     QWidget* control = _f->child(target);
     ClickThroughTheWindow(control);
     QTRY_VERIFY(!line()->messageList());
@@ -288,7 +288,7 @@ void TestReadability::warningsBlockNeitherDrawNorSaveNorPrint()
     _f->typeAndDraw(2, QStringLiteral("65534"));
     QVERIFY(sign()->isVisible());
 
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     QTest::mouseClick(_f->child(QStringLiteral("DrawButton")), Qt::LeftButton);
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!line()->messageList()); // nothing opens by itself

@@ -204,7 +204,7 @@ void TestSpinners::pressStepsOnce()
     QLineEdit* field = _f->field(dimension + QStringLiteral("Text"));
     field->setText(before);
     auto* button = _f->child<ArrowButton>(arrow);
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
 
     QTest::mousePress(button, Qt::LeftButton);
     QCOMPARE(field->text(), after);
@@ -224,7 +224,7 @@ void TestSpinners::holdingRepeatsEvery100ms()
     auto* raise = _f->child<ArrowButton>("MagRaise");
     QLineEdit* mag = _f->field("MagText");
     QSignalSpy repeats(raise, &ArrowButton::repeated);
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     QElapsedTimer held;
     held.start();
     QTest::mousePress(raise, Qt::LeftButton);
@@ -278,7 +278,7 @@ void TestSpinners::holdingStopsAtTheLimit()
 void TestSpinners::releaseOutsideTheArrowStillRedraws()
 {
     auto* lower = _f->child<ArrowButton>("HeightLower");
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     QTest::mousePress(lower, Qt::LeftButton);
     QTest::mouseRelease(lower, Qt::LeftButton, {}, QPoint(-120, 200));
     QVERIFY(!lower->isHeld());
@@ -327,7 +327,7 @@ void TestSpinners::focusLossClamps()
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), typed);
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     _f->part(1)->setFocus(); // the focus moves on
     QTRY_COMPARE(edit->text(), after);
     QCOMPARE(drawn.count(), 0); // the clamp does not redraw

@@ -219,7 +219,7 @@ void TestUndo::everyStepUndoesAndRedoesExactly()
 
     // Back step by step, each drawn as any change is.
     auto* canvas = s.f.child<CodeCanvas>("CodeCanvas");
-    QSignalSpy drawn(s.f.window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(s.f.window.get(), &MainWindow::codeDrawn);
     for (qsizetype k = steps.size(); k > 0; --k) {
         QVERIFY2(menu.editUndo()->isEnabled(), qPrintable(steps[k - 1].name));
         menu.editUndo()->trigger();

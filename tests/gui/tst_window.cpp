@@ -144,7 +144,7 @@ void TestWindow::widerWindowMovesTheRightColumn()
 {
     QWidget* content = _f->window->centralWidget();
     QCOMPARE(content->size(), QSize(340, 410));
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
 
     _f->window->resize(_f->window->width() + 100, _f->window->height() + 50);
     QTRY_COMPARE(content->width(), 440);
@@ -285,7 +285,7 @@ void TestWindow::typingKeepsTheEntryRule()
     entry->setFocus();
     entry->setCursorPosition(cursor);
 
-    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QSignalSpy alerted(_f->window.get(), &MainWindow::alerted);
     QStringList shown;
     for (QChar c : typed) {
         QTest::keyClicks(entry, QString(c));
@@ -342,7 +342,7 @@ void TestWindow::pasteIsRefusedWholeWithOneAlert()
 
     QTest::keyClicks(_f->part(1), QStringLiteral("7"));
     QGuiApplication::clipboard()->setText(clipboard);
-    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QSignalSpy alerted(_f->window.get(), &MainWindow::alerted);
     _f->part(1)->setFocus();
     _f->part(1)->end(false);
     QTest::keySequence(_f->part(1), QKeySequence::Paste);
@@ -377,7 +377,7 @@ void TestWindow::aPastedPartLongerThanAFieldIsRefused()
     QTest::keyClicks(entry, QStringLiteral("12"));
     entry->selectAll();
     QGuiApplication::clipboard()->setText(clipboard);
-    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QSignalSpy alerted(_f->window.get(), &MainWindow::alerted);
     QTest::keySequence(entry, QKeySequence::Paste);
     QCOMPARE(entry->text(), after);
     QCOMPARE(QString::fromStdString(_f->window->model().parts[0]), after);
@@ -413,7 +413,7 @@ void TestWindow::dimensionFieldsHoldSixteenCharacters()
     QLineEdit* entry = _f->field(field);
     entry->setFocus();
     entry->selectAll();
-    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QSignalSpy alerted(_f->window.get(), &MainWindow::alerted);
     if (paste) {
         QGuiApplication::clipboard()->setText(text);
         QTest::keySequence(entry, QKeySequence::Paste);
@@ -438,7 +438,7 @@ void TestWindow::textSetByTheProgramIsNotCheckedAgain()
 {
     // A document may hold a part that breaks the rule: loading it shows it without an alert, and the next
     // drawing holds it to the rule.
-    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QSignalSpy alerted(_f->window.get(), &MainWindow::alerted);
     CodeModel model = _f->window->model();
     model.parts[0] = "12a4";
     _f->window->setModel(model);
@@ -452,7 +452,7 @@ void TestWindow::textSetByTheProgramIsNotCheckedAgain()
 
 void TestWindow::returnDrawsAndEnablesTheNextPart()
 {
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     QVERIFY(!_f->part(2)->isEnabled());
     _f->typeAndDraw(1, QStringLiteral("3"));
     QCOMPARE(drawn.count(), 1);
@@ -467,7 +467,7 @@ void TestWindow::returnDrawsAndEnablesTheNextPart()
 
 void TestWindow::returnInADimensionFieldDraws()
 {
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     for (const char* name : {"MagText", "HeightText", "GuardBarText", "MarginText"}) {
         QLineEdit* field = _f->field(QString::fromLatin1(name));
         field->setFocus();
@@ -550,7 +550,7 @@ void TestWindow::typingLeavesTheNextPartDisabledUntilDraw()
 
 void TestWindow::typingDoesNotRedraw()
 {
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     QTest::keyClicks(_f->part(1), QStringLiteral("12"));
     QTest::keyClicks(_f->field("MagText"), QStringLiteral("5"));
     QCOMPARE(drawn.count(), 0);
@@ -584,7 +584,7 @@ void TestWindow::colourPickRepaintsAndRedraws()
         return QColor(255, 0, 0);
     };
     _f->window->setPrompts(prompts);
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
 
     auto* swatch = _f->child<ColourSwatch>("Canvas3");
     QTest::mouseClick(swatch, Qt::LeftButton, {}, QPoint(11, 11));
@@ -611,7 +611,7 @@ void TestWindow::cancelledColourPickStillRedraws()
     Prompts prompts = UnexpectedPrompts();
     prompts.pickColour = [](const QColor&, const QString&) { return QColor(); };
     _f->window->setPrompts(prompts);
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     QTest::mouseClick(_f->child("Canvas1"), Qt::LeftButton);
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(_f->window->model().colours[0], BLACK);
@@ -718,7 +718,7 @@ void TestWindow::clickInCodeAreaDoesNothing()
 {
     _f->typeAndDraw(1, QStringLiteral("12"));
     const CodeModel model = _f->window->model();
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     QTest::mouseClick(_f->child("CodeCanvas"), Qt::LeftButton, {}, QPoint(50, 30));
     QCOMPARE(drawn.count(), 0);
     QCOMPARE(_f->window->model(), model);

@@ -200,7 +200,7 @@ void TestWindowFiles::saveThenOpenRestoresEveryFieldAndColour()
     Prompts prompts = UnexpectedPrompts();
     prompts.openFileName = [path] { return path; };
     _f->window->setPrompts(prompts);
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     _f->window->open();
 
     QCOMPARE(drawn.count(), 1);
@@ -240,7 +240,7 @@ void TestWindowFiles::saveDrawsTheFieldsAsTheyAreNow()
     const DrawnCode* drawn = _f->window->drawnCode();
     QVERIFY(drawn && drawn->screen.theSurfacePic);
     QCOMPARE(drawn->screen.theSurfacePic->width(), 75);
-    QVERIFY(qAbs(drawn->geometry.theRat - 1.0192f) < 0.001f);
+    QVERIFY(qAbs(drawn->geometry.boxWidening - 1.0192f) < 0.001f);
     QVERIFY(_f->child<CodeCanvas>("CodeCanvas")->frame()->widthLabel != "22.00");
 }
 
@@ -265,7 +265,7 @@ void TestWindowFiles::failedSaveKeepsTheOldFileAndSaysSo()
 
     _f->typeAndDraw(1, QStringLiteral("65534"));
     answerSave(path);
-    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QSignalSpy alerted(_f->window.get(), &MainWindow::alerted);
     {
         const FileSizeLimit sizeLimit(1024); // every document is larger
         QVERIFY(!_f->window->saveAs());
@@ -286,7 +286,7 @@ void TestWindowFiles::saveIntoAFolderPathSaysSo()
     QVERIFY(QDir().mkdir(folder));
     _f->typeAndDraw(1, QStringLiteral("9"));
     answerSave(folder);
-    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QSignalSpy alerted(_f->window.get(), &MainWindow::alerted);
     QVERIFY(!_f->window->saveAs());
     QCOMPARE(alerted.count(), 1);
     QVERIFY(QFileInfo(folder).isDir());
@@ -324,8 +324,8 @@ void TestWindowFiles::openOfANonDocumentChangesNothing()
     Prompts prompts = UnexpectedPrompts();
     prompts.openFileName = [path] { return path; };
     _f->window->setPrompts(prompts);
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
-    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
+    QSignalSpy alerted(_f->window.get(), &MainWindow::alerted);
 
     _f->window->open();
     QCOMPARE(alerted.count(), 1);
@@ -340,7 +340,7 @@ void TestWindowFiles::cancelledOpenRedraws()
     Prompts prompts = UnexpectedPrompts();
     prompts.openFileName = [] { return QString(); };
     _f->window->setPrompts(prompts);
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     _f->window->open();
     QCOMPARE(drawn.count(), 1);
 }
@@ -429,7 +429,7 @@ void TestWindowFiles::loadedValuesAreClampedWhenDrawn()
     QVERIFY(fixtures::WriteBytes(
         path, fixtures::Bytes(fixtures::WithSetting(document, line, value.toStdString()))));
 
-    QSignalSpy drawn(_f->window.get(), &Window1::codeDrawn);
+    QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
     QVERIFY(_f->window->loadFile(path));
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(Shown(*_f, field), shown);
@@ -610,7 +610,7 @@ void TestWindowFiles::printRefusesACodeLargerThanThePage()
         return printer.setPageLayout(page);
     };
     _f->window->setPrompts(prompts);
-    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QSignalSpy alerted(_f->window.get(), &MainWindow::alerted);
     _f->window->print();
 
     QCOMPARE(_f->takeAlert(), alert);
@@ -670,7 +670,7 @@ void TestWindowFiles::printoutThatCannotBeMadeSaysWhy()
         return true;
     };
     _f->window->setPrompts(prompts);
-    QSignalSpy alerted(_f->window.get(), &Window1::alerted);
+    QSignalSpy alerted(_f->window.get(), &MainWindow::alerted);
     {
         std::optional<FileSizeLimit> limit;
         if (fileSizeLimit > 0) limit.emplace(rlim_t(fileSizeLimit));

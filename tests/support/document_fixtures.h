@@ -68,7 +68,7 @@ inline std::string MakeDocument(const CodeModel& model)
 inline std::string DocumentHolding(const CodeModel& model)
 {
     const DrawnCode drawn = DrawCode(model);
-    return PS_Standard(test::CodeAsTyped(model), drawn.geometry, *drawn.screen.theSurfacePic,
+    return WriteDosEps(test::CodeAsTyped(model), drawn.geometry, *drawn.screen.theSurfacePic,
                        test::FixedTime());
 }
 

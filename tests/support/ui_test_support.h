@@ -4,8 +4,8 @@
 #include "model/dimensions.h"
 #include "model/units.h"
 #include "ui/alert_window.h"
+#include "ui/main_window.h"
 #include "ui/model_history.h"
-#include "ui/window1.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -76,11 +76,11 @@ inline Prompts UnexpectedPrompts()
 }
 
 struct WindowFixture {
-    std::unique_ptr<Window1> window;
+    std::unique_ptr<MainWindow> window;
 
     WindowFixture()
     {
-        window = std::make_unique<Window1>();
+        window = std::make_unique<MainWindow>();
         window->setModel(InitialModel());
         window->history()->clear();
         window->setPrompts(UnexpectedPrompts());

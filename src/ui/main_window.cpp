@@ -1,4 +1,4 @@
-#include "ui/window1.h"
+#include "ui/main_window.h"
 
 #include "documents/code_clippings.h"
 #include "guard/readability.h"
@@ -104,7 +104,7 @@ void ForgetTyping(QLineEdit* field)
 
 } // namespace
 
-Window1::Window1(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Quillmark"));
     setAcceptDrops(true); // a document dropped on the window opens
@@ -127,9 +127,9 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent)
     resize(sizeHint());
 }
 
-Window1::~Window1() = default;
+MainWindow::~MainWindow() = default;
 
-void Window1::createControls()
+void MainWindow::createControls()
 {
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("Window1Content"));
@@ -198,7 +198,7 @@ void Window1::createControls()
                     [this, dimension, direction] { pressArrow(dimension, direction); });
             connect(arrow, &ArrowButton::repeated, this,
                     [this, dimension, direction] { stepDimension(dimension, direction); });
-            connect(arrow, &ArrowButton::released, this, &Window1::releaseArrow);
+            connect(arrow, &ArrowButton::released, this, &MainWindow::releaseArrow);
         }
     }
 
@@ -207,8 +207,8 @@ void Window1::createControls()
     _codeCanvas->setToolTip(
         QStringLiteral("Drag this area to your desktop to produce a 'Picture Clipping' of your barcode."));
     layout->addWidget(_codeCanvas, QRect(13, 226, 312, 144), Anchor::Stretch);
-    connect(_codeCanvas, &CodeCanvas::densityChanged, this, &Window1::DrawTheCode);
-    connect(_codeCanvas, &CodeCanvas::dragStarted, this, &Window1::dragCode);
+    connect(_codeCanvas, &CodeCanvas::densityChanged, this, &MainWindow::DrawTheCode);
+    connect(_codeCanvas, &CodeCanvas::dragStarted, this, &MainWindow::dragCode);
 
     _readabilityLine = new ReadabilityLine(content);
     _readabilityLine->setObjectName(QStringLiteral("ReadabilityLine"));
@@ -219,7 +219,7 @@ void Window1::createControls()
     _drawButton->setDefault(true);
     _drawButton->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(_drawButton, QRect(261, 191, 60, 20), Anchor::Right);
-    connect(_drawButton, &QPushButton::clicked, this, &Window1::DrawTheCode);
+    connect(_drawButton, &QPushButton::clicked, this, &MainWindow::DrawTheCode);
 
     // A main window has no default button of its own: Return in any field presses "Draw".
     QWidget* previous = nullptr;
@@ -238,13 +238,13 @@ void Window1::createControls()
     setCentralWidget(content);
 }
 
-void Window1::setModel(const CodeModel& model)
+void MainWindow::setModel(const CodeModel& model)
 {
     editModel(model);
     showEnabledParts();
 }
 
-void Window1::editModel(const CodeModel& model)
+void MainWindow::editModel(const CodeModel& model)
 {
     if (model == _model) return;
     _model = model;
@@ -252,7 +252,7 @@ void Window1::editModel(const CodeModel& model)
     emit modelChanged();
 }
 
-void Window1::showFieldTexts()
+void MainWindow::showFieldTexts()
 {
     for (int part = 0; part < PART_COUNT; ++part) {
         const QString text = QString::fromStdString(_model.parts[part]);
@@ -265,25 +265,25 @@ void Window1::showFieldTexts()
     }
 }
 
-void Window1::showEnabledParts()
+void MainWindow::showEnabledParts()
 {
     for (int part = 1; part < PART_COUNT; ++part)
         setPartEnabled(part, PartEnabled(_model, part));
 }
 
-void Window1::setPartEnabled(int part, bool enabled)
+void MainWindow::setPartEnabled(int part, bool enabled)
 {
     QLineEdit* field = _dataEntry[part];
     field->setEnabled(enabled);
     field->setToolTip(enabled ? PartHelp(part) : DISABLED_PART_HELP);
 }
 
-QLineEdit* Window1::dimensionField(Dimension dimension) const
+QLineEdit* MainWindow::dimensionField(Dimension dimension) const
 {
     return _dimensionFields[static_cast<std::size_t>(dimension)];
 }
 
-void Window1::editPart(int part, const QString& text)
+void MainWindow::editPart(int part, const QString& text)
 {
     QLineEdit* field = _dataEntry[part];
     const std::string before = _model.parts[part];
@@ -302,7 +302,7 @@ void Window1::editPart(int part, const QString& text)
     if (check.error != EntryError::None) showAlert(QString::fromUtf8(EntryMessage(check.error)));
 }
 
-void Window1::pickColour(int part)
+void MainWindow::pickColour(int part)
 {
     const ModelHistory::Group step(*_history);
     ColourSwatch* swatch = _swatches[part];
@@ -316,21 +316,21 @@ void Window1::pickColour(int part)
     DrawTheCode();
 }
 
-void Window1::stepDimension(Dimension dimension, StepDirection direction)
+void MainWindow::stepDimension(Dimension dimension, StepDirection direction)
 {
     CodeModel changed = _model;
     DimensionText(changed, dimension) = StepDimension(DimensionText(_model, dimension), dimension, direction);
     editModel(changed);
 }
 
-void Window1::clampDimension(Dimension dimension)
+void MainWindow::clampDimension(Dimension dimension)
 {
     CodeModel changed = _model;
     DimensionText(changed, dimension) = ClampDimension(DimensionText(_model, dimension), LimitsOf(dimension));
     editModel(changed);
 }
 
-void Window1::pressArrow(Dimension dimension, StepDirection direction)
+void MainWindow::pressArrow(Dimension dimension, StepDirection direction)
 {
     // From press to release, however often the arrow repeats, is one step of undo.
     _history->beginGroup();
@@ -344,13 +344,13 @@ void Window1::pressArrow(Dimension dimension, StepDirection direction)
     }
 }
 
-void Window1::releaseArrow()
+void MainWindow::releaseArrow()
 {
     DrawTheCode();
     _history->endGroup();
 }
 
-bool Window1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
         for (Dimension dimension : DIMENSIONS)
@@ -361,7 +361,7 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Window1::DrawTheCode()
+void MainWindow::DrawTheCode()
 {
     // No field text can ask for a code the program cannot draw: dimensions are clamped, parts held to the
     // entry rule, and the fields show what is drawn.
@@ -380,7 +380,7 @@ void Window1::DrawTheCode()
     emit codeDrawn();
 }
 
-void Window1::showAlert(const QString& message)
+void MainWindow::showAlert(const QString& message)
 {
     if (!_alert) {
         _alert = new AlertWindow(this);
@@ -391,19 +391,19 @@ void Window1::showAlert(const QString& message)
     emit alerted(message);
 }
 
-AlertWindow* Window1::alertWindow() const
+AlertWindow* MainWindow::alertWindow() const
 {
     return _alert;
 }
 
-void Window1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     // A resize by the user redraws; the window's first placement does not.
     if (isVisible() && event->oldSize().isValid() && event->oldSize() != event->size()) DrawTheCode();
 }
 
-void Window1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     QCoreApplication::quit();

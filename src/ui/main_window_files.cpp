@@ -1,7 +1,7 @@
 // The main window's file commands: Open, Save As, Export and Print, documents dropped on the window, and
 // the code dragged or copied out of it.
 
-#include "ui/window1.h"
+#include "ui/main_window.h"
 
 #include "documents/code_clippings.h"
 #include "documents/document_file.h"
@@ -66,7 +66,7 @@ bool TakeAsCopy(QDropEvent* event)
 
 } // namespace
 
-bool Window1::loadFile(const QString& path)
+bool MainWindow::loadFile(const QString& path)
 {
     const OpenResult result = ReadDocumentFile(path);
     if (!result.model) {
@@ -80,12 +80,12 @@ bool Window1::loadFile(const QString& path)
     return true;
 }
 
-void Window1::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!DraggedFile(event->mimeData()).isEmpty()) TakeAsCopy(event);
 }
 
-void Window1::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const QString path = DraggedFile(event->mimeData());
     if (path.isEmpty()) return;
@@ -96,7 +96,7 @@ void Window1::dropEvent(QDropEvent* event)
         event->ignore();
 }
 
-void Window1::open()
+void MainWindow::open()
 {
     const QString path = _prompts.openFileName();
     if (path.isEmpty()) {
@@ -106,7 +106,7 @@ void Window1::open()
     loadFile(path);
 }
 
-bool Window1::saveAs()
+bool MainWindow::saveAs()
 {
     // The document's preview and width ratio come from the last drawing: draw the fields as they are now,
     // so that the document describes one code throughout.
@@ -116,7 +116,7 @@ bool Window1::saveAs()
     return writeDrawnCode(*FindFormat("eps"), OutputOptions{}, path, QStringLiteral("saved"));
 }
 
-bool Window1::exportCode()
+bool MainWindow::exportCode()
 {
     // Drawn first, as Save As does, so that the file shows the fields as they are now.
     DrawTheCode();
@@ -129,8 +129,8 @@ bool Window1::exportCode()
     return writeDrawnCode(*choice->format, choice->options, path, QStringLiteral("exported"));
 }
 
-bool Window1::writeDrawnCode(const OutputFormat& format, OutputOptions options, const QString& path,
-                             const QString& doneAs)
+bool MainWindow::writeDrawnCode(const OutputFormat& format, OutputOptions options, const QString& path,
+                                const QString& doneAs)
 {
     options.when = LocalTimeNow();
     std::string bytes;
@@ -149,7 +149,7 @@ bool Window1::writeDrawnCode(const OutputFormat& format, OutputOptions options, 
     return true;
 }
 
-void Window1::print()
+void MainWindow::print()
 {
     DrawTheCode();
     if (!_printer) _printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -180,7 +180,7 @@ void Window1::print()
     if (!unfinished.isEmpty()) showAlert(unfinished);
 }
 
-std::unique_ptr<QMimeData> Window1::codeMimeData()
+std::unique_ptr<QMimeData> MainWindow::codeMimeData()
 {
     if (!hasCodeData()) return nullptr;
     // Drawn first, as for a save: what leaves the window is the code the fields describe, and it is shown.
@@ -189,13 +189,13 @@ std::unique_ptr<QMimeData> Window1::codeMimeData()
     return _clippings->mimeData(*_drawn, LocalTimeNow());
 }
 
-void Window1::copyCode()
+void MainWindow::copyCode()
 {
     if (std::unique_ptr<QMimeData> data = codeMimeData())
         QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
-void Window1::dragCode()
+void MainWindow::dragCode()
 {
     std::unique_ptr<QMimeData> data = codeMimeData();
     if (!data) return;

@@ -30,12 +30,12 @@ class ColourSwatch;
 class ModelHistory;
 class ReadabilityLine;
 
-class Window1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Window1(QWidget* parent = nullptr);
-    ~Window1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     const CodeModel& model() const { return _model; }
     // Takes `model` whole, as a drawing, a document or a step of undo hands it over: shows it in the fields
