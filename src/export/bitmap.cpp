@@ -25,6 +25,8 @@ PixelLayout LayOutPixels(const BarGeometry& geometry, double dpi)
     layout.bars.reserve(geometry.bars.size());
     std::int64_t previousRight = 0;
     for (const Bar& bar : geometry.bars) {
+        if (!bar.spansBox(geometry.height))
+            throw std::invalid_argument("a bitmap repeats one row: every bar must span the code's height");
         const PixelRun run{PixelEdge(bar.left, dpi), PixelEdge(bar.left + bar.width, dpi), bar.part};
         if (run.right <= run.left || run.left <= previousRight || run.right >= layout.width)
             throw std::invalid_argument("at this resolution a bar or a space of the code would vanish");

@@ -57,15 +57,12 @@ std::string PdfDate(const std::tm& when)
     return text;
 }
 
-// The page: the white box, then the bars of each part in the part's inks. Every bar is as high as the box
-// and as wide as a narrow or a wide bar, so only its left edge is worked out for each.
+// The page: the white box, then the bars of each part in the part's inks, each bar a filled rectangle.
 std::string PageContents(const Code& code, const BarGeometry& geometry)
 {
     const std::string height = NumberToText(geometry.program.height);
-    const std::string narrowBox = ' ' + NumberToText(geometry.narrow) + ' ' + height + " re f\n";
-    const std::string wideBox = ' ' + NumberToText(geometry.wide) + ' ' + height + " re f\n";
     std::string out;
-    out.reserve(64 + (16 + wideBox.size()) * geometry.bars.size());
+    out.reserve(64 + 48 * geometry.bars.size());
     out += "0 0 0 0 k\n0 0 ";
     out += NumberToText(geometry.program.width);
     out += ' ';
@@ -77,8 +74,13 @@ std::string PageContents(const Code& code, const BarGeometry& geometry)
         for (std::size_t i = run.firstBar; i < run.firstBar + run.pattern.size(); ++i) {
             const Bar& bar = geometry.bars[i];
             out += NumberToText(bar.left);
-            out += " 0";
-            out += bar.wide ? wideBox : narrowBox;
+            out += ' ';
+            out += NumberToText(bar.bottom);
+            out += ' ';
+            out += NumberToText(bar.width);
+            out += ' ';
+            out += NumberToText(bar.height);
+            out += " re f\n";
         }
     }
     return out;

@@ -66,8 +66,10 @@ std::string SvgBytes(const Code& code, const BarGeometry& geometry)
         out += "<g fill=\"" + HexColour(code.fields.colours[static_cast<std::size_t>(run.part)]) + "\">\n";
         for (std::size_t i = run.firstBar; i < run.firstBar + run.pattern.size(); ++i) {
             const Bar& bar = geometry.bars[i];
-            out += "<rect x=\"" + NumberToText(bar.left) + "\" y=\"0\" width=\"" + NumberToText(bar.width) +
-                   "\" height=\"" + height + "\"/>\n";
+            // SVG measures down from the top.
+            const double top = geometry.program.height - (bar.bottom + bar.height);
+            out += "<rect x=\"" + NumberToText(bar.left) + "\" y=\"" + NumberToText(top) + "\" width=\"" +
+                   NumberToText(bar.width) + "\" height=\"" + NumberToText(bar.height) + "\"/>\n";
         }
         out += "</g>\n";
     }

@@ -76,7 +76,13 @@ BarGeometry LayOutBars(const Code& code, double scale)
         for (char c : run.pattern) {
             const bool wide = c == 'W';
             const double width = wide ? g.wide : g.narrow;
-            g.bars.push_back({.left = x, .width = width, .part = run.part, .wide = wide});
+            g.bars.push_back({.left = x,
+                              .width = width,
+                              .bottom = 0,
+                              .height = g.height,
+                              .part = run.part,
+                              .wide = wide,
+                              .ink = ink});
             x += width + g.gap;
         }
     }

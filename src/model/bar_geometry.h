@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/code_model.h"
+#include "model/ink.h"
 
 #include <cstdint>
 #include <string>
@@ -18,11 +19,19 @@ namespace quillmark {
 
 struct Code;
 
+// A bar is a rectangle of the box: the vector writers draw it as it is given. The bitmaps (the renderer and
+// the PNG and TIFF writers) repeat one row of pixels, so they take bars that span the box's height, as
+// every bar of a one-track code does.
 struct Bar {
     double left = 0; // from the left edge of the box
     double width = 0;
+    double bottom = 0; // from the bottom edge of the box
+    double height = 0;
     int part = 0; // 0-based
     bool wide = false;
+    Ink ink;
+
+    bool spansBox(double boxHeight) const { return bottom == 0 && height == boxHeight; }
 };
 
 // A present part: its bar pattern ("N" narrow, "W" wide, leftmost first) and where its bars are.

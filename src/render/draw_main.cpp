@@ -38,9 +38,12 @@ Rendering DrawMain(const Code& code, double scale)
     if (picture.height() > 0) {
         // Edge and width are truncated each on their own, not their sum: neighbouring bars may differ by a
         // pixel, but the edges keep their full precision, so no error builds up along the code.
-        for (const Bar& bar : g.bars)
+        for (const Bar& bar : g.bars) {
+            if (!bar.spansBox(g.height))
+                throw std::invalid_argument("DrawMain: a picture repeats one row; every bar spans the code");
             picture.fillColumns(TruncToInt64(bar.left), TruncToInt64(bar.width),
                                 Pixel::FromRgb(code.fields.colours[static_cast<std::size_t>(bar.part)]));
+        }
     }
     rendering.picture = std::move(picture);
     rendering.theCodeWidthDisplay = g.width * MM_PER_POINT / scale;

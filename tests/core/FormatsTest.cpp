@@ -3,7 +3,11 @@
 #include "output/formats.h"
 
 #include "TestSupport.h"
+#include "export/bitmap.h"
+#include "export/pdf.h"
+#include "export/svg.h"
 #include "model/assembly.h"
+#include "model/numbers.h"
 #include "output/open.h"
 
 #include <gtest/gtest.h>
@@ -88,4 +92,27 @@ TEST(FormatsTest, OpenReadsTheDocumentAndThePdfAndNothingElse)
         else
             EXPECT_EQ(read.problem, "The file is not a Quillmark document.");
     }
+}
+
+// A bar is a rectangle: the vector writers draw one that spans part of the height where it stands, and the
+// bitmaps, which repeat one row, refuse it rather than draw it wrong.
+TEST(FormatsTest, VectorWritersDrawBarsAsRectangles)
+{
+    DrawnCode code = LayOutCode(MakeModel({.parts = {"1234"}}));
+    Bar& bar = code.geometry.bars[1];
+    bar.bottom = 10;
+    bar.height = 5;
+    const std::string left = NumberToText(bar.left);
+    const std::string width = NumberToText(bar.width);
+
+    const std::string pdf = PdfBytes(code.code, code.geometry, {.when = FixedTime()});
+    EXPECT_NE(pdf.find('\n' + left + " 10 " + width + " 5 re f\n"), std::string::npos);
+
+    const std::string svg = SvgBytes(code.code, code.geometry);
+    const std::string top = NumberToText(code.geometry.program.height - 15);
+    EXPECT_NE(svg.find("<rect x=\"" + left + "\" y=\"" + top + "\" width=\"" + width + "\" height=\"5\"/>"),
+              std::string::npos)
+        << svg;
+
+    EXPECT_THROW(LayOutPixels(code.geometry, 300), std::invalid_argument);
 }
