@@ -56,8 +56,8 @@ std::optional<Column> ColumnNamed(std::string_view name)
     if (const int k = numbered("part"); k >= 0) return Column{ColumnKind::Part, k};
     for (std::string_view stem : {"colour", "color"})
         if (const int k = numbered(stem); k >= 0) return Column{ColumnKind::Colour, k};
-    for (std::size_t d = 0; d < DIMENSION_NAMES.size(); ++d)
-        if (lower == DIMENSION_NAMES[d]) return Column{ColumnKind::Dimension, static_cast<int>(d)};
+    for (std::size_t d = 0; d < DIMENSION_TABLE.size(); ++d)
+        if (lower == DIMENSION_TABLE[d].key) return Column{ColumnKind::Dimension, static_cast<int>(d)};
     if (lower == "name") return Column{ColumnKind::Name, 0};
     return std::nullopt;
 }
@@ -70,7 +70,7 @@ std::string ColumnName(Column column)
     case ColumnKind::Colour:
         return "colour" + std::to_string(column.index + 1);
     case ColumnKind::Dimension:
-        return std::string(DIMENSION_NAMES[static_cast<std::size_t>(column.index)]);
+        return std::string(DIMENSION_TABLE[static_cast<std::size_t>(column.index)].key);
     case ColumnKind::Name:
         return "name";
     }

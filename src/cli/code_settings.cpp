@@ -129,7 +129,7 @@ DocumentCode ReadDocumentCode(const std::string& path)
         if (drawn == was) continue;
         const DimensionLimits limits = LimitsOf(dimension);
         code.warnings.push_back(
-            std::string(DIMENSION_NAMES[static_cast<std::size_t>(dimension)]) + ' ' + Quote(was) + ": " +
+            std::string(DIMENSION_TABLE[static_cast<std::size_t>(dimension)].key) + ' ' + Quote(was) + ": " +
             (IsNumberText(was)
                  ? "outside " + std::to_string(limits.low) + " to " + std::to_string(limits.high)
                  : std::string("not a number")) +
@@ -175,7 +175,7 @@ BaseModel ModelFromOptions(const CodeOptions& options)
         const auto index = static_cast<std::size_t>(dimension);
         const std::optional<std::string>& text = options.dimensions[index];
         if (!text) continue;
-        const std::string name = "--" + std::string(DIMENSION_NAMES[index]);
+        const std::string name = "--" + std::string(DIMENSION_TABLE[index].key);
         const ValueCheck check = SetDimension(base.model, dimension, *text);
         if (!check.error.empty()) throw UsageError(name + ' ' + Quote(*text) + ": " + check.error);
         if (!check.warning.empty()) base.warnings.push_back(name + ' ' + Quote(*text) + ": " + check.warning);

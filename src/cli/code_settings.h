@@ -35,10 +35,6 @@ ValueCheck SetDimension(CodeModel& model, Dimension dimension, std::string_view 
 // can.
 std::string PartsProblem(const CodeModel& model);
 
-// The names of the dimensions on the command line and in the CSV header, in the order of DIMENSIONS.
-inline constexpr std::array<std::string_view, DIMENSIONS.size()> DIMENSION_NAMES{"mag", "height", "bwa",
-                                                                                 "margin"};
-
 // The options every command that makes codes takes: --template, --part, --mag, --height, --bwa, --margin.
 struct CodeOptions {
     std::string templatePath;

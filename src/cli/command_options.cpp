@@ -27,7 +27,7 @@ void AddCodeOptions(std::vector<OptionSpec>& specs, CodeOptions& options)
         {"part", 'p', true, [&options](std::string_view value) { options.parts.emplace_back(value); }});
     for (Dimension dimension : DIMENSIONS) {
         const auto index = static_cast<std::size_t>(dimension);
-        specs.push_back({DIMENSION_NAMES[index], 0, true, [&options, index](std::string_view value) {
+        specs.push_back({DIMENSION_TABLE[index].key, 0, true, [&options, index](std::string_view value) {
                              options.dimensions[index] = std::string(value);
                          }});
     }

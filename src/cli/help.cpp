@@ -35,12 +35,13 @@ std::string CodeOptionsHelp()
         "                           parts given replace the template's\n";
     for (Dimension dimension : DIMENSIONS) {
         const auto index = static_cast<std::size_t>(dimension);
-        const DimensionLimits limits = DIMENSION_LIMITS[index];
-        help += "      " + Padded("--" + std::string(DIMENSION_NAMES[index]) + ' ' +
+        const DimensionLimits limits = DIMENSION_TABLE[index].limits;
+        help += "      " + Padded("--" + std::string(DIMENSION_TABLE[index].key) + ' ' +
                                       std::string(DIMENSION_LINES[index].argument),
                                   21);
         help += std::string(DIMENSION_LINES[index].what) + ", " + std::to_string(limits.low) + " to " +
-                std::to_string(limits.high) + " (default " + std::string(DIMENSION_DEFAULTS[index]) + ")\n";
+                std::to_string(limits.high) + " (default " + std::string(DIMENSION_TABLE[index].defaultText) +
+                ")\n";
     }
     help += "  A dimension outside its limits is brought within them, with a warning; a part the window\n"
             "  would refuse is refused with the window's message.\n";

@@ -77,7 +77,7 @@ std::string MakeOptions(const CodeModel& model)
     for (std::size_t k = 0; k < model.parts.size() && !model.parts[k].empty(); ++k)
         options += "--part " + model.parts[k] + ':' + HexColour(model.colours[k]) + ' ';
     for (Dimension dimension : DIMENSIONS)
-        options += "--" + std::string(DIMENSION_NAMES[static_cast<std::size_t>(dimension)]) + ' ' +
+        options += "--" + std::string(DIMENSION_TABLE[static_cast<std::size_t>(dimension)].key) + ' ' +
                    DimensionText(model, dimension) + ' ';
     options.pop_back();
     return options;
@@ -132,7 +132,7 @@ void WriteJson(JsonWriter& json, const Inspected& item)
     }
     json.endArray();
     for (Dimension dimension : DIMENSIONS) {
-        json.key(DIMENSION_NAMES[static_cast<std::size_t>(dimension)]);
+        json.key(DIMENSION_TABLE[static_cast<std::size_t>(dimension)].key);
         json.value(TextToNumber(DimensionText(model, dimension)));
     }
     json.key("widthMm");

@@ -118,14 +118,10 @@ NamePattern::NamePattern(std::string_view pattern)
         if (key.size() == 5 && key.starts_with("part") && key[4] >= '1' && key[4] <= '0' + PART_COUNT) {
             piece.field = Field::Part;
             piece.part = key[4] - '1';
-        } else if (key == "mag") {
-            piece.field = Field::Mag;
-        } else if (key == "height") {
-            piece.field = Field::Height;
-        } else if (key == "bwa") {
-            piece.field = Field::Bwa;
-        } else if (key == "margin") {
-            piece.field = Field::Margin;
+        } else if (const auto row = std::ranges::find(DIMENSION_TABLE, key, &DimensionRow::key);
+                   row != DIMENSION_TABLE.end()) {
+            piece.field = Field::Dimension;
+            piece.dimension = row->dimension;
         } else if (key == "name") {
             piece.field = Field::Name;
             _usesName = true;
@@ -162,17 +158,8 @@ bool NamePattern::expand(const NameValues& values, std::string& out, std::string
         case Field::Part:
             out += model.parts[static_cast<std::size_t>(piece.part)];
             break;
-        case Field::Mag:
-            out += model.magText;
-            break;
-        case Field::Height:
-            out += model.heightText;
-            break;
-        case Field::Bwa:
-            out += model.guardBarText;
-            break;
-        case Field::Margin:
-            out += model.marginText;
+        case Field::Dimension:
+            out += DimensionText(model, piece.dimension);
             break;
         case Field::Name:
             if (values.name.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/code_model.h"
+#include "model/dimensions.h"
 
 #include <cstdint>
 #include <string>
@@ -53,11 +54,12 @@ public:
     bool usesName() const { return _usesName; }
 
 private:
-    enum class Field { Literal, Part, Mag, Height, Bwa, Margin, Name, Row, Number };
+    enum class Field { Literal, Part, Dimension, Name, Row, Number };
     struct Piece {
         Field field = Field::Literal;
-        int part = 0;
-        std::string text; // for Literal
+        int part = 0;             // for Part
+        Dimension dimension = {}; // for Dimension
+        std::string text;         // for Literal
     };
     std::vector<Piece> _pieces;
     bool _usesName = false;

@@ -33,21 +33,6 @@ std::string PartName(std::size_t part)
     return "Part " + std::to_string(part + 1);
 }
 
-std::string_view DimensionName(Dimension dimension)
-{
-    switch (dimension) {
-    case Dimension::Mag:
-        return "The magnification";
-    case Dimension::Height:
-        return "The bar height";
-    case Dimension::GuardBar:
-        return "The bar width adjustment";
-    case Dimension::Margin:
-        return "The margin";
-    }
-    return "A dimension";
-}
-
 std::string NowReads(std::string_view text)
 {
     return text.empty() ? " and is now empty." : " and now reads " + std::string(text) + '.';
@@ -109,8 +94,7 @@ DocumentRead ReadSettings(std::string_view comment)
         std::string& text = DimensionText(model, dimension);
         std::string fitted = FitDimension(text, LimitsOf(dimension));
         if (fitted == text) continue;
-        read.changes.push_back(std::string(DimensionName(dimension)) + std::string(TOO_LONG) +
-                               NowReads(fitted));
+        read.changes.push_back(std::string(RowOf(dimension).noun) + std::string(TOO_LONG) + NowReads(fitted));
         text = std::move(fitted);
     }
     return read;

@@ -1,6 +1,7 @@
 #include "eps/settings.h"
 
 #include "model/code_model.h"
+#include "model/dimensions.h"
 #include "model/numbers.h"
 #include "model/version.h"
 
@@ -13,11 +14,8 @@ namespace {
 // Where each value stands among the settings lines, counted from 0.
 constexpr std::size_t FIRST_PART_LINE = 0;
 constexpr std::size_t FIRST_COLOUR_LINE = FIRST_PART_LINE + PART_COUNT; // red, green, blue of each part
-constexpr std::size_t MAG_LINE = FIRST_COLOUR_LINE + 3 * PART_COUNT;
-constexpr std::size_t HEIGHT_LINE = MAG_LINE + 1;
-constexpr std::size_t GUARD_BAR_LINE = MAG_LINE + 2;
-constexpr std::size_t MARGIN_LINE = MAG_LINE + 3;
-static_assert(MARGIN_LINE + 3 == SETTINGS_LINE_COUNT); // then the version and the marker
+constexpr std::size_t FIRST_DIMENSION_LINE = FIRST_COLOUR_LINE + 3 * PART_COUNT; // in DIMENSION_TABLE's order
+static_assert(FIRST_DIMENSION_LINE + DIMENSION_TABLE.size() + 2 == SETTINGS_LINE_COUNT); // version, marker
 
 // Written in every document and never read: a document reads the same whatever version wrote it.
 constexpr std::string_view SAVED_MARKER = "Saved";
@@ -57,10 +55,8 @@ std::string PrefsOut(const CodeModel& model)
     for (Rgb colour : model.colours)
         for (std::uint8_t component : {colour.red, colour.green, colour.blue})
             AppendLine(out, std::to_string(component));
-    AppendLine(out, model.magText);
-    AppendLine(out, model.heightText);
-    AppendLine(out, model.guardBarText);
-    AppendLine(out, model.marginText);
+    for (const DimensionRow& row : DIMENSION_TABLE)
+        AppendLine(out, model.*row.text);
     AppendLine(out, SetVersion());
     AppendLine(out, SAVED_MARKER);
     return out;
@@ -80,10 +76,8 @@ CodeModel PrefsIn(std::string_view document)
         model.colours[k] = {ColourComponent(value(red)), ColourComponent(value(red + 1)),
                             ColourComponent(value(red + 2))};
     }
-    model.magText = value(MAG_LINE);
-    model.heightText = value(HEIGHT_LINE);
-    model.guardBarText = value(GUARD_BAR_LINE);
-    model.marginText = value(MARGIN_LINE);
+    for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k)
+        model.*DIMENSION_TABLE[k].text = value(FIRST_DIMENSION_LINE + k);
     return model;
 }
 

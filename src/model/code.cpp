@@ -24,10 +24,8 @@ Code CheckCode(CodeModel model)
                               .colour = model.colours[index],
                               .ink = InkOf(model.colours[index])});
     }
-    code.magnificationPercent = TextToNumber(model.magText);
-    code.heightMm = TextToNumber(model.heightText);
-    code.adjustmentMicrometres = TextToNumber(model.guardBarText);
-    code.marginMm = TextToNumber(model.marginText);
+    for (const DimensionRow& row : DIMENSION_TABLE)
+        code.*row.value = TextToNumber(model.*row.text);
     code.fields = std::move(model);
     return code;
 }

@@ -10,34 +10,13 @@
 
 namespace quillmark {
 
-std::string& DimensionText(CodeModel& model, Dimension dimension)
-{
-    switch (dimension) {
-    case Dimension::Mag:
-        return model.magText;
-    case Dimension::Height:
-        return model.heightText;
-    case Dimension::GuardBar:
-        return model.guardBarText;
-    case Dimension::Margin:
-        return model.marginText;
-    }
-    assert(false);
-    return model.magText;
-}
-
-const std::string& DimensionText(const CodeModel& model, Dimension dimension)
-{
-    return DimensionText(const_cast<CodeModel&>(model), dimension);
-}
-
 void SetInitialState(CodeModel& model)
 {
     model.colours.fill(BLACK);
     for (std::string& part : model.parts)
         part.clear();
     for (Dimension dimension : DIMENSIONS)
-        DimensionText(model, dimension) = DIMENSION_DEFAULTS[static_cast<std::size_t>(dimension)];
+        DimensionText(model, dimension) = RowOf(dimension).defaultText;
 }
 
 bool LowerLimit(std::string_view text, std::int32_t limit)

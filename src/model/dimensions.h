@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/code.h"
+#include "model/code_model.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,8 +15,6 @@
 // every bar and narrows every gap, so the bar pitch stays. Height and quiet zones are not magnified.
 namespace quillmark {
 
-struct CodeModel;
-
 enum class Dimension { Mag, Height, GuardBar, Margin };
 inline constexpr std::array<Dimension, 4> DIMENSIONS{Dimension::Mag, Dimension::Height, Dimension::GuardBar,
                                                      Dimension::Margin};
@@ -24,25 +25,87 @@ struct DimensionLimits {
     std::int32_t step;
 };
 
-// The one table of limits and steps, in the order of DIMENSIONS: magnification in percent, height in
-// millimetres, bar width adjustment in micrometres, margin in millimetres.
-inline constexpr std::array<DimensionLimits, DIMENSIONS.size()> DIMENSION_LIMITS{{
-    {50, 500, 5},
-    {5, 100, 5},
-    {-100, 250, 5},
-    {5, 30, 1},
+// What a dimension is, wherever it is shown, typed, read or written.
+struct DimensionRow {
+    Dimension dimension;
+    std::string_view key;   // the command line's option ("--mag"), CSV column and name field ("{mag}")
+    std::string_view title; // beside its field in the window
+    std::string_view unit;  // after its field
+    std::string_view noun;  // in messages: "The magnification ..."
+    DimensionLimits limits;
+    std::string_view defaultText;
+    std::string CodeModel::*text; // its field's text in the model, and so in the settings lines
+    double Code::*value;          // its number in the checked value
+};
+
+// The one table of the dimensions, in the order of DIMENSIONS and of the settings lines: magnification in
+// percent, height in millimetres, bar width adjustment in micrometres, margin in millimetres.
+inline constexpr std::array<DimensionRow, DIMENSIONS.size()> DIMENSION_TABLE{{
+    {Dimension::Mag,
+     "mag",
+     "Mag Factor:",
+     "%",
+     "The magnification",
+     {50, 500, 5},
+     "100",
+     &CodeModel::magText,
+     &Code::magnificationPercent},
+    {Dimension::Height,
+     "height",
+     "Height:",
+     "mm",
+     "The bar height",
+     {5, 100, 5},
+     "10",
+     &CodeModel::heightText,
+     &Code::heightMm},
+    {Dimension::GuardBar,
+     "bwa",
+     "BWA:",
+     "mic",
+     "The bar width adjustment",
+     {-100, 250, 5},
+     "0",
+     &CodeModel::guardBarText,
+     &Code::adjustmentMicrometres},
+    {Dimension::Margin,
+     "margin",
+     "Margin:",
+     "mm",
+     "The margin",
+     {5, 30, 1},
+     "10",
+     &CodeModel::marginText,
+     &Code::marginMm},
 }};
 
-// The default dimension texts, in the same order.
-inline constexpr std::array<std::string_view, DIMENSIONS.size()> DIMENSION_DEFAULTS{"100", "10", "0", "10"};
+constexpr const DimensionRow& RowOf(Dimension dimension)
+{
+    return DIMENSION_TABLE[static_cast<std::size_t>(dimension)];
+}
 
 constexpr DimensionLimits LimitsOf(Dimension dimension)
 {
-    return DIMENSION_LIMITS[static_cast<std::size_t>(dimension)];
+    return RowOf(dimension).limits;
 }
 
-std::string& DimensionText(CodeModel& model, Dimension dimension);
-const std::string& DimensionText(const CodeModel& model, Dimension dimension);
+inline std::string& DimensionText(CodeModel& model, Dimension dimension)
+{
+    return model.*RowOf(dimension).text;
+}
+
+inline const std::string& DimensionText(const CodeModel& model, Dimension dimension)
+{
+    return model.*RowOf(dimension).text;
+}
+
+static_assert(
+    [] {
+        for (std::size_t k = 0; k < DIMENSIONS.size(); ++k)
+            if (DIMENSION_TABLE[k].dimension != DIMENSIONS[k]) return false;
+        return true;
+    }(),
+    "the table holds the dimensions in their order");
 
 // The start-up state: empty black parts and the default dimension texts.
 void SetInitialState(CodeModel& model);

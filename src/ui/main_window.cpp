@@ -32,23 +32,22 @@ constexpr QSize DESIGN_SIZE{340, 410};
 const QString DISABLED_PART_HELP =
     QStringLiteral("To enable this part, enter some data in the previous part and click 'Draw\".");
 
-struct DimensionRow {
+// Where a dimension's controls stand; their title and unit are the dimension's own (DIMENSION_TABLE).
+struct DimensionControls {
     Dimension dimension;
     const char* name; // prefix of the controls' names
-    const char* title;
-    const char* scale;
     int fieldTop;
     const char* help;
 };
 
 // The right-hand column, top to bottom. Titles and units stand 3 pixels below their field's top, the up
 // arrow 5 pixels above it and the down arrow 10 below.
-constexpr std::array<DimensionRow, 4> DIMENSION_ROWS{{
-    {Dimension::Mag, "Mag", "Mag Factor:", "%", 41, nullptr},
-    {Dimension::Height, "Height", "Height:", "mm", 77, nullptr},
-    {Dimension::GuardBar, "GuardBar", "BWA:", "mic", 113,
+constexpr std::array<DimensionControls, DIMENSIONS.size()> DIMENSION_CONTROLS{{
+    {Dimension::Mag, "Mag", 41, nullptr},
+    {Dimension::Height, "Height", 77, nullptr},
+    {Dimension::GuardBar, "GuardBar", 113,
      "'BWA' means Bar Width Adjustment.  Use it to make small changes to the thickness of bars in the code."},
-    {Dimension::Margin, "Margin", "Margin:", "mm", 149, nullptr},
+    {Dimension::Margin, "Margin", 149, nullptr},
 }};
 
 constexpr int PartTop(int part)
@@ -163,7 +162,7 @@ void MainWindow::createControls()
         MakeLabel(QStringLiteral("CodeID"), QStringLiteral("Pharmacode"), Qt::AlignLeft, content),
         QRect(13, 13, 80, 16));
 
-    for (const DimensionRow& row : DIMENSION_ROWS) {
+    for (const DimensionControls& row : DIMENSION_CONTROLS) {
         const QString name = QString::fromLatin1(row.name);
         QLineEdit* field = MakeField(name + QStringLiteral("Text"), content);
         if (row.help) field->setToolTip(QString::fromLatin1(row.help));
@@ -179,12 +178,12 @@ void MainWindow::createControls()
         field->installEventFilter(this);
         _dimensionFields[static_cast<std::size_t>(dimension)] = field;
 
-        layout->addWidget(MakeLabel(name + QStringLiteral("Title"), QString::fromLatin1(row.title),
-                                    Qt::AlignHCenter, content),
+        layout->addWidget(MakeLabel(name + QStringLiteral("Title"),
+                                    QString::fromUtf8(RowOf(row.dimension).title), Qt::AlignHCenter, content),
                           QRect(134, row.fieldTop + 3, 86, 16), Anchor::Right);
-        layout->addWidget(
-            MakeLabel(name + QStringLiteral("Scale"), QString::fromLatin1(row.scale), Qt::AlignLeft, content),
-            QRect(276, row.fieldTop + 3, 26, 16), Anchor::Right);
+        layout->addWidget(MakeLabel(name + QStringLiteral("Scale"),
+                                    QString::fromUtf8(RowOf(row.dimension).unit), Qt::AlignLeft, content),
+                          QRect(276, row.fieldTop + 3, 26, 16), Anchor::Right);
 
         auto* raise = new ArrowButton(ArrowButton::Direction::Up, content);
         raise->setObjectName(name + QStringLiteral("Raise"));
