@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/safe_write.h"
+
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -8,10 +10,9 @@
 #include <utility>
 #include <vector>
 
-// Files in and out. A document reaches its name whole or not at all: it is written to a file without a name
-// in the target's folder (or a hidden one beside the target, where the file system has no unnamed files) and
-// named when complete, never over an existing file unless asked to. Every failure names the file and gives
-// the system's reason.
+// Files in and out. A document reaches its name whole or not at all, as WriteWholeFile writes it, never over
+// an existing file unless asked to; a run of many documents takes the same steps and syncs them together.
+// Every failure names the file and gives the system's reason.
 namespace quillmark::cli {
 
 // The system's text for an error number ("No space left on device").
@@ -31,9 +32,9 @@ bool NameTaken(const std::string& path);
 // Whether the folder holds anything (a folder that cannot be read counts as holding something).
 bool FolderHasEntries(const std::string& folder);
 
-// Removes the hidden temporary files that runs killed outright (SIGKILL, a crash) left in the folder: those
-// whose process is gone. A run leaves one at most, for the moment between naming a replacement and
-// renaming it over its file.
+// Removes the hidden files that runs killed outright (SIGKILL, a crash) left in the folder: those whose
+// process is gone (HiddenFileWriter). A run leaves one at most, for the moment between naming a replacement
+// and renaming it over its file.
 void RemoveStaleTemporaries(const std::string& folder);
 
 struct Written {
@@ -42,10 +43,9 @@ struct Written {
     bool nameTaken = false; // refused because the name is taken
 };
 
-enum class Durability {
-    BeforeNaming, // on the disk before it takes its name: a single document, as the window saves one
-    Later,        // the caller syncs the file systems when it is done with many files (FileSystems)
-};
+// The message for a document that could not be written to `path`: "\"name\": reason", or for a name that is
+// taken and to be kept, that --force replaces it.
+std::string NotWritten(std::string_view path, int error, ExistingFile existing);
 
 // Writes `bytes` as the new file `path`. A name that is taken is refused by the file system itself, so that
 // two writers racing for one name cannot both win.
@@ -55,14 +55,14 @@ Written WriteNewFile(const std::string& path, std::string_view bytes, Durability
 // open (so that nothing is left of it if the program is killed), or where the file system has no such
 // files, a hidden file beside `path`.
 struct Replacement {
-    std::string path;
-    int fd = -1;          // the unnamed file
-    std::string tempPath; // the hidden file
+    std::string path; // as the user gave it
+    PendingFile file;
 };
 
 // Writes `bytes` to a file beside `path` without a name, with the permissions of the file that has the name
 // now. It must be on the disk before it replaces that file, so that a crash cannot lose both: synced here
-// with BeforeNaming, otherwise by the caller (FileSystems::sync).
+// with BeforeNaming, otherwise by the caller (FileSystems::sync of the folder of `replacement.file.path`,
+// which a symbolic link may put elsewhere).
 Written WriteReplacement(const std::string& path, std::string_view bytes, Durability durability,
                          Replacement& replacement);
 
@@ -72,10 +72,6 @@ Written PutInPlace(Replacement& replacement);
 
 // Closes and removes the file.
 void Discard(Replacement& replacement);
-
-// One document, on the disk before it takes its name: a new file, or with `replace`, the replacement of a
-// file that has the name.
-Written WriteDocumentFile(const std::string& path, std::string_view bytes, bool replace);
 
 // The file systems that files were written to, synced together once they are all written: one sync for a
 // whole run instead of one for each file. Safe to use from many threads.

@@ -277,7 +277,8 @@ void JobRunner::replaceLater(const Job& job, std::string_view bytes)
     waiting.origin = job.origin;
     Written written = WriteReplacement(job.path, bytes, Durability::Later, waiting.replacement);
     if (written.ok) {
-        if (const int error = _replaced.add(job.path)) {
+        // The folder the replacement waits in: a symbolic link's target may be on another file system.
+        if (const int error = _replaced.add(waiting.replacement.file.path)) {
             Discard(waiting.replacement);
             written = {false, "\"" + job.path + "\": " + SystemReason(error)};
         }

@@ -6,6 +6,7 @@
 #include "cli/output_names.h"
 #include "model/assembly.h"
 #include "output/make.h"
+#include "output/safe_write.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,9 +79,10 @@ int RunMake(std::span<const std::string> words)
         }
         return EXIT_DONE;
     }
-    const Written written = WriteDocumentFile(name.name, bytes, output.replace);
+    const ExistingFile existing = output.replace ? ExistingFile::Replace : ExistingFile::Refuse;
+    const SafeWriteResult written = WriteWholeFile(name.name, bytes, existing);
     if (!written.ok) {
-        std::fprintf(stderr, "quillmark-cli: %s\n", written.problem.c_str());
+        std::fprintf(stderr, "quillmark-cli: %s\n", NotWritten(name.name, written.error, existing).c_str());
         return EXIT_FAILED;
     }
     return EXIT_DONE;
