@@ -4,18 +4,15 @@
 #include "eps/ps_standard.h"
 #include "model/assembly.h"
 #include "output/open.h"
+#include "output/safe_write.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace quillmark {
@@ -50,61 +47,18 @@ QString WhyNotRead(const QString& path, const QString& errorString)
     return QStringLiteral("The file could not be read (%1).").arg(errorString);
 }
 
-// Whether the system's own reason for a failed write, as the file device gives it, is a full disk (or a
-// used-up quota). That is the only way to know: a file system can show no free space and still not be full
+// Whether the system's own reason for a failed write, its error number or the words a file device gives for
+// it, is a full disk (or a used-up quota). That is the only way to know: a file system can show no free space
+// and still not be full
 // (/proc), and a full one can show free space (one with no file entries left).
+bool IsDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
 bool IsDiskFull(const QString& errorString)
 {
     return errorString == qt_error_string(ENOSPC) || errorString == qt_error_string(EDQUOT);
-}
-
-// Writes through QSaveFile: the bytes go to a temporary file beside the target, which replaces the target
-// only once every byte is written and flushed. On any failure the temporary file is removed and the old
-// document is left as it was. `capacityBytes`, when given, makes the write fail after that many bytes as a
-// full disk would.
-SaveResult Save(const QString& path, const std::string& bytes, std::optional<qint64> capacityBytes)
-{
-    const auto total = static_cast<qint64>(bytes.size());
-    QSaveFile file(path);
-    // Unbuffered, so that a failed write shows at that write: QSaveFile's commit does not report a failure of
-    // its own last flush, and would then put a cut-off file in place of the document.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, NotSaved(path, WhyNotWritten(file.errorString(), path))};
-
-    qint64 written = 0;
-    bool full = false;
-    while (written < total) {
-        qint64 chunk = std::min(total - written, CHUNK_BYTES);
-        if (capacityBytes) {
-            chunk = std::min(chunk, *capacityBytes - written);
-            if (chunk <= 0) {
-                full = true;
-                break;
-            }
-        }
-        const qint64 done = file.write(bytes.data() + written, chunk);
-        if (done <= 0) break;
-        written += done;
-    }
-    if (written < total) {
-        const QString why =
-            full ? QStringLiteral("The disk is full.") : WhyNotWritten(file.errorString(), path);
-        file.cancelWriting();
-        return {false, NotSaved(path, why)};
-    }
-    // Bytes a file system only accepted into its cache can still fail to find room on the disk: make sure
-    // they are on it before the temporary file replaces the document.
-    if (::fsync(file.handle()) != 0) {
-        const int error = errno;
-        file.cancelWriting();
-        const QString why = error == ENOSPC || error == EDQUOT
-                                ? QStringLiteral("The disk is full.")
-                                : QStringLiteral("The file could not be written (%1).")
-                                      .arg(QString::fromLocal8Bit(std::strerror(error)));
-        return {false, NotSaved(path, why)};
-    }
-    if (!file.commit()) return {false, NotSaved(path, WhyNotWritten(file.errorString(), path))};
-    return {true, {}};
 }
 
 } // namespace
@@ -132,14 +86,18 @@ QString DocumentName(const CodeModel& model)
     return QString::fromStdString(ProposedFileName(model, EPS_FILE.suffix));
 }
 
-SaveResult WriteDocumentFile(const QString& path, const std::string& bytes)
+QString WhyNotSaved(int error, const QString& path)
 {
-    return Save(path, bytes, std::nullopt);
+    if (IsDiskFull(error)) return QStringLiteral("The disk is full.");
+    return WhyNotWritten(qt_error_string(error), path);
 }
 
-SaveResult WriteDocumentFile(const QString& path, const std::string& bytes, qint64 capacityBytes)
+SaveResult WriteDocumentFile(const QString& path, const std::string& bytes)
 {
-    return Save(path, bytes, std::max<qint64>(capacityBytes, 0));
+    const SafeWriteResult written =
+        WriteWholeFile(QFile::encodeName(path).toStdString(), bytes, ExistingFile::Replace);
+    if (written.ok) return {true, {}};
+    return {false, NotSaved(path, WhyNotSaved(written.error, path))};
 }
 
 OpenResult ReadDocumentFile(const QString& path)

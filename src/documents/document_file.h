@@ -24,8 +24,12 @@ QString DocumentName(const CodeModel& model);
 // little more than "could not open"; any other reason is the system's.
 QString WhyNotWritten(const QString& errorString, const QString& path);
 
-// Writes `bytes` to `path` through a temporary file that replaces the old one only once it is complete, so a
-// failed save leaves any existing document as it was.
+// Why the save to `path` failed with the system's error number `error` (as WriteWholeFile gives it), for the
+// user: a full disk or a used-up quota in so many words, any other error as WhyNotWritten tells it.
+QString WhyNotSaved(int error, const QString& path);
+
+// Writes `bytes` to `path` as WriteWholeFile writes a file, replacing a document that has the name once the
+// new one is complete and on the disk, so that a failed save leaves any existing document as it was.
 SaveResult WriteDocumentFile(const QString& path, const std::string& bytes);
 
 struct OpenResult {

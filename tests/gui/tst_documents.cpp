@@ -17,6 +17,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <vector>
 
 using namespace quillmark;
@@ -102,8 +104,33 @@ private:
     std::vector<int> _taken;
 };
 
+// While it lives, this process writes no file beyond `bytes`: a write that would go further is cut short, and
+// the next fails with EFBIG, at any point of a save the test chooses.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        _oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the error, not the signal that would end the test
+        rlimit limit = _saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _saved{};
+    void (*_oldHandler)(int) = SIG_DFL;
+};
+
 enum class BadFile { Content, Folder, Missing, NoPermission, DanglingLink, Pipe, Sparse };
-enum class SaveFault { FolderWithoutPermission, ReadOnlyDisk, FullDisk, SimulatedFullDisk, NoFileEntries };
+enum class SaveFault { FolderWithoutPermission, ReadOnlyDisk, FullDisk, FileSizeLimit, NoFileEntries };
 enum class SaveTarget {
     MissingFolder,
     Folder,
@@ -133,7 +160,9 @@ private slots:
     void nonAsciiNameRoundTrip();
     void failedSaveLosesNothing_data();
     void failedSaveLosesNothing();
-    void simulatedFullDiskLeavesNoTemporaryFile();
+    void writeCutShortLeavesNoTemporaryFile();
+    void saveErrorInWords_data();
+    void saveErrorInWords();
     void saveRefused_data();
     void saveRefused();
 };
@@ -326,6 +355,8 @@ void tst_Documents::failedSaveLosesNothing_data()
     const QString permission = QStringLiteral("You do not have permission to write into the folder “%1”.");
     const QString readOnly = QStringLiteral("The disk is read-only.");
     const QString full = QStringLiteral("The disk is full.");
+    // A limit on this process, not a full disk: the system's own reason.
+    const QString tooLarge = QStringLiteral("The file could not be written (File too large).");
     const QString ascii = QStringLiteral("Artwork");
     const QString other = QStringLiteral("Étiquettes");
 
@@ -335,8 +366,8 @@ void tst_Documents::failedSaveLosesNothing_data()
     QTest::newRow("read-only disk") << ascii << QStringLiteral("QlMk,3.eps") << SaveFault::ReadOnlyDisk
                                     << readOnly;
     QTest::newRow("full disk") << ascii << QStringLiteral("QlMk,3.eps") << SaveFault::FullDisk << full;
-    QTest::newRow("full disk, simulated")
-        << ascii << QStringLiteral("QlMk,3.eps") << SaveFault::SimulatedFullDisk << full;
+    QTest::newRow("file size limit") << ascii << QStringLiteral("QlMk,3.eps") << SaveFault::FileSizeLimit
+                                     << tooLarge;
     // Full of files, with space left: the system's reason says it is full all the same.
     QTest::newRow("no file entries left")
         << ascii << QStringLiteral("QlMk,3.eps") << SaveFault::NoFileEntries << full;
@@ -347,8 +378,8 @@ void tst_Documents::failedSaveLosesNothing_data()
         << other << QStringLiteral("Étiquette – 日本 3.eps") << SaveFault::ReadOnlyDisk << readOnly;
     QTest::newRow("non-ASCII name, full disk")
         << other << QStringLiteral("Étiquette – 日本 3.eps") << SaveFault::FullDisk << full;
-    QTest::newRow("non-ASCII name, full disk, simulated")
-        << other << QStringLiteral("Étiquette – 日本 3.eps") << SaveFault::SimulatedFullDisk << full;
+    QTest::newRow("non-ASCII name, file size limit")
+        << other << QStringLiteral("Étiquette – 日本 3.eps") << SaveFault::FileSizeLimit << tooLarge;
 }
 
 void tst_Documents::failedSaveLosesNothing()
@@ -366,17 +397,11 @@ void tst_Documents::failedSaveLosesNothing()
     const std::string replacement = MakeDocument({{"65534", {255, 0, 0}}, {"65534", {0, 0, 255}}});
 
     std::optional<SmallDisk> disk;
-    bool simulate = fault == SaveFault::SimulatedFullDisk;
     if (fault == SaveFault::ReadOnlyDisk || fault == SaveFault::FullDisk ||
         fault == SaveFault::NoFileEntries) {
         disk.emplace(folder, 64 * 1024, fault == SaveFault::NoFileEntries ? 16 : 0);
-        if (!disk->mounted()) {
-            if (fault == SaveFault::ReadOnlyDisk) QSKIP("this machine allows no mount for a read-only disk");
-            if (fault == SaveFault::NoFileEntries)
-                QSKIP("this machine allows no mount for a disk of few files");
-            qInfo("no small file system can be mounted here: the full disk is simulated");
-            simulate = true;
-        }
+        // The words for a full disk are checked without one by saveErrorInWords.
+        if (!disk->mounted()) QSKIP("this machine allows no mount for a small disk");
     }
     QVERIFY(WriteBytes(path, old));
     QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -392,12 +417,10 @@ void tst_Documents::failedSaveLosesNothing()
         QVERIFY(disk->makeReadOnly());
         break;
     case SaveFault::FullDisk:
-        if (disk && disk->mounted()) {
-            FillDisk(folder + QStringLiteral("/filler"));
-            entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        }
+        FillDisk(folder + QStringLiteral("/filler"));
+        entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         break;
-    case SaveFault::SimulatedFullDisk:
+    case SaveFault::FileSizeLimit:
         break;
     case SaveFault::NoFileEntries:
         FillFileEntries(folder);
@@ -412,8 +435,10 @@ void tst_Documents::failedSaveLosesNothing()
         user.emplace();
         if (!user->active()) QSKIP("running as root, and not allowed to act as an ordinary user");
     }
-    const SaveResult saved = simulate ? WriteDocumentFile(path, replacement, qint64(replacement.size() / 2))
-                                      : WriteDocumentFile(path, replacement);
+    std::optional<FileSizeLimit> limit;
+    if (fault == SaveFault::FileSizeLimit) limit.emplace(replacement.size() / 2);
+    const SaveResult saved = WriteDocumentFile(path, replacement);
+    limit.reset();
     user.reset();
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -424,26 +449,61 @@ void tst_Documents::failedSaveLosesNothing()
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
 }
 
-void tst_Documents::simulatedFullDiskLeavesNoTemporaryFile()
+void tst_Documents::writeCutShortLeavesNoTemporaryFile()
 {
-    // The seam fails at every point of the write, from the first byte to the last.
+    // The write fails at every point, from the first byte to the last.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QlMk,3.eps"));
     const QByteArray old = Bytes(MakeDocument({{"3"}}));
     QVERIFY(WriteBytes(path, old));
     const std::string replacement = MakeDocument({{"12"}, {"345"}});
-    const auto size = qint64(replacement.size());
+    const rlim_t size = replacement.size();
 
-    for (const qint64 capacity : {qint64(0), qint64(1), qint64(30), size / 2, size - 1}) {
-        const SaveResult saved = WriteDocumentFile(path, replacement, capacity);
+    for (const rlim_t room : {rlim_t(0), rlim_t(1), rlim_t(30), size / 2, size - 1}) {
+        SaveResult saved;
+        {
+            const FileSizeLimit limit(room);
+            saved = WriteDocumentFile(path, replacement);
+        }
         QVERIFY(!saved.ok);
-        QCOMPARE(saved.problem, QStringLiteral("“QlMk,3.eps” could not be saved. The disk is full."));
+        QCOMPARE(saved.problem,
+                 QStringLiteral("“QlMk,3.eps” could not be saved. The file could not be written "
+                                "(File too large)."));
         QCOMPARE(ReadBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QStringLiteral("QlMk,3.eps")});
     }
-    QVERIFY(WriteDocumentFile(path, replacement, size).ok);
+    SaveResult saved;
+    {
+        const FileSizeLimit limit(size);
+        saved = WriteDocumentFile(path, replacement);
+    }
+    QVERIFY2(saved.ok, qPrintable(saved.problem));
     QCOMPARE(ReadBytes(path), Bytes(replacement));
+}
+
+void tst_Documents::saveErrorInWords_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("why");
+
+    const QString full = QStringLiteral("The disk is full.");
+    QTest::newRow("no space left") << ENOSPC << full;
+    QTest::newRow("quota used up") << EDQUOT << full;
+    // A limit on the size of the files this process writes: no full disk, whatever the user is to do.
+    QTest::newRow("file too large") << EFBIG
+                                    << QStringLiteral("The file could not be written (File too large).");
+    QTest::newRow("input/output error")
+        << EIO << QStringLiteral("The file could not be written (Input/output error).");
+}
+
+void tst_Documents::saveErrorInWords()
+{
+    // The words a failed save shows for the system's error, into a folder that is in order.
+    QFETCH(int, error);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QCOMPARE(WhyNotSaved(error, dir.filePath(QStringLiteral("QlMk,3.eps"))), why);
 }
 
 void tst_Documents::saveRefused_data()

@@ -26,15 +26,6 @@
 #include <utility>
 
 // Documents made by the program itself, and small helpers to damage them, for the tests of the Qt side.
-namespace quillmark {
-
-// The save of WriteDocumentFile onto a device that takes at most `capacityBytes` more bytes: one that needs
-// more fails as on a full disk, through the same temporary file and the same message. Lets a test show a
-// full disk where it cannot mount a small file system. Defined beside the save; declared for tests only.
-SaveResult WriteDocumentFile(const QString& path, const std::string& bytes, qint64 capacityBytes);
-
-} // namespace quillmark
-
 namespace quillmark::fixtures {
 
 struct Part {
