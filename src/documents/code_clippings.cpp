@@ -1,11 +1,9 @@
 #include "documents/code_clippings.h"
 
 #include "documents/document_file.h"
-#include "documents/picture_image.h"
+#include "export/png.h"
 #include "output/make.h"
-#include "render/draw_main.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -17,33 +15,25 @@ namespace quillmark {
 
 namespace {
 
-constexpr double POINTS_PER_INCH = 72;
-constexpr double METRES_PER_INCH = 0.0254;
-
 QByteArray Bytes(const std::string& bytes)
 {
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
-QByteArray PngBytes(const QImage& image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") ? png : QByteArray();
-}
-
 } // namespace
+
+QByteArray CodePng(const DrawnCode& code, double dpi)
+{
+    try {
+        return Bytes(PngBytes(code.code, code.geometry, dpi));
+    } catch (const std::exception&) {
+        return {}; // nothing to draw, or bars that vanish at this resolution
+    }
+}
 
 QImage CodeImage(const DrawnCode& code, double dpi)
 {
-    const Rendering rendering = DrawMain(code.code, dpi / POINTS_PER_INCH);
-    if (!rendering.picture) return {};
-    QImage image = ToQImage(*rendering.picture);
-    const int dotsPerMetre = qRound(dpi / METRES_PER_INCH);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return image;
+    return QImage::fromData(CodePng(code, dpi), "PNG");
 }
 
 CodeClippings::CodeClippings() = default;
@@ -89,10 +79,11 @@ std::unique_ptr<QMimeData> CodeClippings::mimeData(const DrawnCode& code, const 
         }
     }
 
-    const QImage image = CodeImage(code);
+    const QByteArray png = CodePng(code);
+    const QImage image = QImage::fromData(png, "PNG");
     if (!image.isNull()) {
         data->setImageData(image);
-        data->setData(QStringLiteral("image/png"), PngBytes(image));
+        data->setData(QStringLiteral("image/png"), png);
     }
     return data;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -18,8 +19,11 @@ struct DrawnCode;
 
 inline constexpr double CLIPPING_DPI = 300;
 
-// The code alone, without its frame, at `dpi` pixels per inch, which the image records as its resolution;
-// a null image for a code without width.
+// The code alone, without its frame, at `dpi` pixels per inch, as File > Export writes its PNG: the same
+// writer, pixel rule and resolution record. Empty for a code the PNG writer cannot draw at `dpi`.
+QByteArray CodePng(const DrawnCode& code, double dpi = CLIPPING_DPI);
+
+// The same PNG as an image; a null image when there is none.
 QImage CodeImage(const DrawnCode& code, double dpi = CLIPPING_DPI);
 
 // Makes the data of dragged and copied codes. Their documents are written into a folder of its own in the

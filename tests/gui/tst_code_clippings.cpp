@@ -6,6 +6,7 @@
 
 #include "documents/code_clippings.h"
 #include "eps/document_reader.h"
+#include "output/formats.h"
 #include "ui/code_canvas.h"
 #include "ui/menu.h"
 
@@ -133,7 +134,11 @@ void TestCodeClippings::checkClipping(const QMimeData* data, QString* file)
     }
     if (file) *file = path;
 
-    // The picture: the code alone at 300 dpi, its resolution recorded.
+    // The picture: the code alone at 300 dpi, its resolution recorded, byte for byte the PNG File > Export
+    // writes at 300 dpi.
+    const OutputOptions at300{.dpi = CLIPPING_DPI};
+    const std::string exported = WriteOutput(*FindFormat("png"), model, at300);
+    QCOMPARE(data->data(PNG), QByteArray(exported.data(), qsizetype(exported.size())));
     const auto* frame = &*_f->child<CodeCanvas>("CodeCanvas")->frame();
     const QImage png = QImage::fromData(data->data(PNG), "PNG");
     QVERIFY(!png.isNull());
