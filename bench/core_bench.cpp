@@ -4,8 +4,8 @@
 // the document at the same resolution; the run ends with those ratios and the bitmap's peak memory.
 
 #include "TestSupport.h"
-#include "export/pdf.h"
-#include "export/png.h"
+#include "writers/pdf/pdf.h"
+#include "writers/png/png.h"
 #include "guard/readability.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"

@@ -9,7 +9,7 @@
 #include "model/dimensions.h"
 #include "model/units.h"
 #include "output/make.h"
-#include "preview/dos_eps.h"
+#include "writers/eps/dos_eps.h"
 
 #include <benchmark/benchmark.h>
 

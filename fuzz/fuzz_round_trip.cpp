@@ -1,6 +1,6 @@
 // Any document the reader accepts, drawn and saved again, reads back as the model that was drawn.
-#include "eps/document_reader.h"
-#include "eps/settings.h"
+#include "writers/eps/document_reader.h"
+#include "formats/settings.h"
 #include "output/make.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eps/document_reader.h"
+#include "writers/eps/document_reader.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 

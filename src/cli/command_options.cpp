@@ -2,7 +2,7 @@
 
 #include "cli/file_output.h"
 #include "cli/output_names.h"
-#include "export/bitmap.h"
+#include "formats/bitmap.h"
 
 #include <sys/stat.h>
 

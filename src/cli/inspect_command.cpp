@@ -4,12 +4,12 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/reports.h"
-#include "eps/document_reader.h"
-#include "eps/settings.h"
+#include "writers/eps/document_reader.h"
+#include "formats/settings.h"
 #include "model/assembly.h"
 #include "model/numbers.h"
 #include "output/make.h"
-#include "preview/dos_eps.h"
+#include "writers/eps/dos_eps.h"
 
 #include <cstdio>
 

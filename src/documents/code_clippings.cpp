@@ -1,7 +1,7 @@
 #include "documents/code_clippings.h"
 
 #include "documents/document_file.h"
-#include "export/png.h"
+#include "writers/png/png.h"
 #include "output/make.h"
 
 #include <QDir>

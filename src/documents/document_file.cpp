@@ -1,7 +1,7 @@
 #include "documents/document_file.h"
 
-#include "eps/document_reader.h"
-#include "eps/ps_standard.h"
+#include "writers/eps/document_reader.h"
+#include "writers/eps/ps_standard.h"
 #include "model/assembly.h"
 #include "output/open.h"
 #include "output/safe_write.h"

@@ -1,7 +1,7 @@
 #include "documents/templates.h"
 
-#include "eps/document_reader.h"
-#include "preview/dos_eps.h"
+#include "writers/eps/document_reader.h"
+#include "writers/eps/dos_eps.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "output/formats.h"
 
-#include "eps/ps_standard.h"
-#include "export/pdf.h"
-#include "export/png.h"
-#include "export/svg.h"
-#include "export/tiff.h"
+#include "writers/eps/ps_standard.h"
+#include "writers/pdf/pdf.h"
+#include "writers/png/png.h"
+#include "writers/svg/svg.h"
+#include "writers/tiff/tiff.h"
 #include "output/make.h"
 
 #include <algorithm>

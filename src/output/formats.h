@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/output_conditions.h"
+#include "writers/pdf/output_conditions.h"
 #include "model/file_type.h"
 
 #include <ctime>

@@ -1,6 +1,6 @@
 #include "output/make.h"
 
-#include "eps/ps_standard.h"
+#include "writers/eps/ps_standard.h"
 #include "model/assembly.h"
 #include "model/units.h"
 

@@ -1,6 +1,6 @@
 #include "output/open.h"
 
-#include "export/pdf.h"
+#include "writers/pdf/pdf.h"
 
 namespace quillmark {
 

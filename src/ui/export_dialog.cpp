@@ -1,7 +1,7 @@
 #include "ui/export_dialog.h"
 
-#include "export/bitmap.h"
-#include "export/output_conditions.h"
+#include "formats/bitmap.h"
+#include "writers/pdf/output_conditions.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

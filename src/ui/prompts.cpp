@@ -1,7 +1,7 @@
 #include "ui/prompts.h"
 
-#include "eps/ps_standard.h"
-#include "export/pdf.h"
+#include "writers/eps/ps_standard.h"
+#include "writers/pdf/pdf.h"
 #include "ui/export_dialog.h"
 
 #include <QColorDialog>

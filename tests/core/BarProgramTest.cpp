@@ -1,4 +1,4 @@
-#include "eps/bar_program.h"
+#include "writers/eps/bar_program.h"
 
 #include "TestSupport.h"
 

@@ -1,11 +1,11 @@
 // The CMYK TIFF export read back by tiffinfo and tiffdump, and decoded by libtiff: its tags, every strip,
 // the inks and the bar edges at the chosen resolution. The export writes its TIFF itself, so libtiff here is
 // a reader of its own.
-#include "export/tiff.h"
+#include "writers/tiff/tiff.h"
 
 #include "ExportCases.h"
 #include "TestSupport.h"
-#include "export/bitmap.h"
+#include "formats/bitmap.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/version.h"

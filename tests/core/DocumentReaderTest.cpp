@@ -1,8 +1,8 @@
-#include "eps/document_reader.h"
+#include "writers/eps/document_reader.h"
 
 #include "TestSupport.h"
-#include "eps/settings.h"
-#include "preview/dos_eps.h"
+#include "formats/settings.h"
+#include "writers/eps/dos_eps.h"
 
 #include <gtest/gtest.h>
 

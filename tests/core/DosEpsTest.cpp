@@ -1,4 +1,4 @@
-#include "preview/dos_eps.h"
+#include "writers/eps/dos_eps.h"
 
 #include "TestSupport.h"
 

@@ -3,9 +3,9 @@
 #include "output/formats.h"
 
 #include "TestSupport.h"
-#include "export/bitmap.h"
-#include "export/pdf.h"
-#include "export/svg.h"
+#include "formats/bitmap.h"
+#include "writers/pdf/pdf.h"
+#include "writers/svg/svg.h"
 #include "model/assembly.h"
 #include "model/numbers.h"
 #include "output/open.h"

@@ -1,10 +1,10 @@
 // The PDF export read by the programs prepress uses: Ghostscript separates it into its inks beside the
 // document, qpdf checks its structure and lists its objects, pdfinfo reads its boxes; and Open reads it back.
-#include "export/pdf.h"
+#include "writers/pdf/pdf.h"
 
 #include "ExportCases.h"
 #include "TestSupport.h"
-#include "export/output_conditions.h"
+#include "writers/pdf/output_conditions.h"
 #include "model/bar_geometry.h"
 #include "model/numbers.h"
 #include "output/open.h"

@@ -1,5 +1,5 @@
 // The PNG export decoded by libpng: its size, resolution, colours and bar edges at the chosen resolution.
-#include "export/png.h"
+#include "writers/png/png.h"
 
 #include "ExportCases.h"
 #include "RasterSupport.h"

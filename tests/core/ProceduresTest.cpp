@@ -1,6 +1,7 @@
-#include "eps/procedures.h"
+#include "writers/eps/procedures.h"
 
 #include "TestSupport.h"
+#include "formats/ink_text.h"
 #include "model/code_model.h"
 #include "model/numbers.h"
 

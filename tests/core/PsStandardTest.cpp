@@ -1,12 +1,12 @@
-#include "eps/ps_standard.h"
+#include "writers/eps/ps_standard.h"
 
 #include "TestSupport.h"
-#include "eps/postscript.h"
-#include "eps/settings.h"
+#include "writers/eps/postscript.h"
+#include "formats/settings.h"
 #include "model/numbers.h"
 #include "model/version.h"
-#include "preview/dos_eps.h"
-#include "preview/tiff.h"
+#include "writers/eps/dos_eps.h"
+#include "writers/eps/preview_tiff.h"
 
 #include <gtest/gtest.h>
 

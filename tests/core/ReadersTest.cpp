@@ -1,12 +1,12 @@
 // Saved documents read by the programs that read them in practice: Ghostscript draws the PostScript,
 // tiffinfo reads the preview, epstool takes the DOS EPS file apart.
 #include "TestSupport.h"
-#include "eps/procedures.h"
+#include "writers/eps/procedures.h"
 #include "guard/readability.h"
 #include "model/bar_geometry.h"
 #include "model/numbers.h"
 #include "model/pharmacode.h"
-#include "preview/dos_eps.h"
+#include "writers/eps/dos_eps.h"
 #include "render/draw_main.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "eps/settings.h"
+#include "formats/settings.h"
 
 #include "TestSupport.h"
 #include "model/code_model.h"

@@ -1,5 +1,5 @@
 // The SVG export, checked by xmllint and drawn by librsvg's rsvg-convert at print resolution.
-#include "export/svg.h"
+#include "writers/svg/svg.h"
 
 #include "RasterSupport.h"
 #include "TestSupport.h"

@@ -1,8 +1,8 @@
-#include "preview/tiff.h"
+#include "writers/eps/preview_tiff.h"
 
 #include "TestSupport.h"
 #include "model/picture.h"
-#include "preview/endian.h"
+#include "formats/endian.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "ui_test_support.h"
 
 #include "documents/code_clippings.h"
-#include "eps/document_reader.h"
+#include "writers/eps/document_reader.h"
 #include "output/formats.h"
 #include "ui/code_canvas.h"
 #include "ui/menu.h"

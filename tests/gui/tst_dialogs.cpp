@@ -1,6 +1,6 @@
 // The alert window and the About window.
 
-#include "eps/ps_standard.h"
+#include "writers/eps/ps_standard.h"
 #include "model/version.h"
 #include "ui/about_window.h"
 #include "ui/alert_window.h"

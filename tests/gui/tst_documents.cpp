@@ -2,7 +2,7 @@
 
 #include "document_fixtures.h"
 #include "documents/document_file.h"
-#include "eps/document_reader.h"
+#include "writers/eps/document_reader.h"
 
 #include <QDir>
 #include <QFile>

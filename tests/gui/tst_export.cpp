@@ -3,7 +3,7 @@
 
 #include "ui_test_support.h"
 
-#include "export/bitmap.h"
+#include "formats/bitmap.h"
 #include "model/bar_geometry.h"
 #include "ui/export_dialog.h"
 

@@ -5,7 +5,7 @@
 #include "document_fixtures.h"
 #include "documents/document_file.h"
 #include "model/assembly.h"
-#include "preview/dos_eps.h"
+#include "writers/eps/dos_eps.h"
 #include "ui/code_canvas.h"
 #include "ui/colour_swatch.h"
 

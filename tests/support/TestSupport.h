@@ -8,7 +8,7 @@
 #include "model/pharmacode.h"
 #include "model/units.h"
 #include "output/make.h"
-#include "preview/dos_eps.h"
+#include "writers/eps/dos_eps.h"
 
 #include <array>
 #include <cstdio>

@@ -2,13 +2,13 @@
 
 #include "TestSupport.h"
 #include "documents/document_file.h"
-#include "eps/ps_standard.h"
-#include "eps/settings.h"
+#include "writers/eps/ps_standard.h"
+#include "formats/settings.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/units.h"
 #include "output/make.h"
-#include "preview/dos_eps.h"
+#include "writers/eps/dos_eps.h"
 #include "render/screen.h"
 
 #include <QByteArray>

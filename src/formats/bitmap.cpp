@@ -1,4 +1,4 @@
-#include "export/bitmap.h"
+#include "formats/bitmap.h"
 
 #include "model/bar_geometry.h"
 

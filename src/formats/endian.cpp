@@ -1,4 +1,4 @@
-#include "preview/endian.h"
+#include "formats/endian.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "export/output_conditions.h"
+#include "writers/pdf/output_conditions.h"
 
 #include <algorithm>
 #include <array>

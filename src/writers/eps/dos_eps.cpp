@@ -1,6 +1,6 @@
-#include "preview/dos_eps.h"
+#include "writers/eps/dos_eps.h"
 
-#include "preview/endian.h"
+#include "formats/endian.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eps/document_reader.h"
+#include "formats/document_read.h"
 #include "model/file_type.h"
 
 #include <ctime>

@@ -1,10 +1,10 @@
-#include "eps/ps_standard.h"
+#include "writers/eps/ps_standard.h"
 
-#include "eps/postscript.h"
 #include "model/code.h"
 #include "model/picture.h"
-#include "preview/dos_eps.h"
-#include "preview/tiff.h"
+#include "writers/eps/dos_eps.h"
+#include "writers/eps/postscript.h"
+#include "writers/eps/preview_tiff.h"
 
 #include <cstdint>
 #include <limits>

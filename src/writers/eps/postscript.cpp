@@ -1,12 +1,13 @@
-#include "eps/postscript.h"
+#include "writers/eps/postscript.h"
 
-#include "eps/bar_program.h"
-#include "eps/procedures.h"
-#include "eps/settings.h"
+#include "formats/ink_text.h"
+#include "formats/settings.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"
 #include "model/numbers.h"
 #include "model/version.h"
+#include "writers/eps/bar_program.h"
+#include "writers/eps/procedures.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "preview/tiff.h"
+#include "writers/eps/preview_tiff.h"
 
+#include "formats/endian.h"
 #include "model/picture.h"
-#include "preview/endian.h"
 
 #include <cstring>
 #include <limits>

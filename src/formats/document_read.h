@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// Reading a document back: what Open and the Formats menu do with the bytes of a file.
+// What every reader of a file that carries the settings comment answers: the document's model, or why there
+// is none.
 namespace quillmark {
 
 // No document the program writes comes near this. The largest code the limits allow (five parts of 65534 in
@@ -27,24 +28,9 @@ struct DocumentRead {
     std::vector<std::string> changes; // what reading changed in the model's texts, one sentence each
 };
 
-// Checks that `bytes` are a whole DOS EPS document whose PostScript section carries Quillmark settings, and
-// returns the model they hold: the texts as they stand (missing ones empty, missing colours black), except
-// that each part is held to the entry rule (ValidPart) and every text made to fit its field (FitPart,
-// FitDimension), which `changes` reports. Dimensions outside their limits are left to the field rules of the
-// next drawing.
-DocumentRead ReadDocument(std::string_view bytes);
-
 // The model that the settings comment in `comment` holds, as ReadDocument returns it: each part held to the
 // entry rule and every text made to fit its field, with `changes` saying so. Whatever follows the line of
 // the last value is no part of it. The reading of any format that carries the settings comment.
 DocumentRead ReadSettings(std::string_view comment);
-
-// Whether the first bytes of a document's PostScript section (see ReadDosEpsHeader) are those of a Quillmark
-// document: the EPS opening line and the settings comment within them. Lets the template scan recognise a
-// document from a few hundred bytes.
-bool LooksLikeDocument(std::string_view postscriptStart);
-
-// How many bytes of the PostScript section LooksLikeDocument needs at most.
-inline constexpr std::size_t DOCUMENT_SIGNATURE_BYTES = 1024;
 
 } // namespace quillmark

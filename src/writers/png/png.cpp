@@ -1,6 +1,6 @@
-#include "export/png.h"
+#include "writers/png/png.h"
 
-#include "export/bitmap.h"
+#include "formats/bitmap.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"

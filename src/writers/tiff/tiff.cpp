@@ -1,12 +1,12 @@
-#include "export/tiff.h"
+#include "writers/tiff/tiff.h"
 
-#include "export/bitmap.h"
+#include "formats/bitmap.h"
+#include "formats/endian.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"
 #include "model/ink.h"
 #include "model/version.h"
-#include "preview/endian.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "export/svg.h"
+#include "writers/svg/svg.h"
 
 #include "model/assembly.h"
 #include "model/bar_geometry.h"

@@ -1,8 +1,4 @@
-#include "eps/procedures.h"
-
-#include "model/code_model.h"
-#include "model/ink.h"
-#include "model/numbers.h"
+#include "writers/eps/procedures.h"
 
 namespace quillmark {
 
@@ -52,23 +48,11 @@ constexpr std::string_view BOX_BLOCK = "%%Define the BOX procedures\r"
                                        "0 0 0 0 fillCMYK\r"
                                        "\r";
 
-std::string Fraction(float percent)
-{
-    return NumberToText(static_cast<float>(percent / 100.0));
-}
-
 } // namespace
 
 std::string subCMYK()
 {
     return std::string(CMYK_COLOR);
-}
-
-std::string RGBtoCMYK(Rgb colour)
-{
-    const Ink ink = InkOf(colour);
-    return Fraction(ink.cyan) + ' ' + Fraction(ink.magenta) + ' ' + Fraction(ink.yellow) + ' ' +
-           Fraction(ink.black);
 }
 
 std::string BoxBlock()

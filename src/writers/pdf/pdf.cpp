@@ -1,13 +1,13 @@
-#include "export/pdf.h"
+#include "writers/pdf/pdf.h"
 
-#include "eps/procedures.h"
-#include "eps/settings.h"
-#include "export/output_conditions.h"
+#include "formats/ink_text.h"
+#include "formats/settings.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"
 #include "model/numbers.h"
 #include "model/version.h"
+#include "writers/pdf/output_conditions.h"
 
 #include <cstdint>
 #include <cstdio>
