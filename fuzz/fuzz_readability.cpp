@@ -10,6 +10,7 @@
 #include "guard/readability.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
+#include "model/code.h"
 #include "model/dimensions.h"
 #include "model/pharmacode.h"
 #include "model/units.h"
@@ -89,10 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         model.parts[k] = value == 0 ? std::string() : std::to_string(value);
         model.colours[k] = palette[((data[12] << 8 | data[13]) >> (2 * k)) & 3];
     }
-    ApplyFieldRules(model);
-    ApplyPartOrder(model);
-    const BarGeometry geometry = LayOutBars(CodeAsTyped(model), RENDER_SCALE);
-    const ReadabilityReport report = CheckReadability(CodeAsTyped(model), geometry, picture);
+    const Code code = CheckCode(model);
+    const BarGeometry geometry = LayOutBars(code, RENDER_SCALE);
+    const ReadabilityReport report = CheckReadability(code, geometry, picture);
     if (report.passes() != report.findings.empty()) std::abort();
     (void)ReadingLine(report);
     return 0;
