@@ -1,6 +1,7 @@
 #include "writers/eps/preview_tiff.h"
 
 #include "formats/endian.h"
+#include "formats/tiff_tags.h"
 #include "model/picture.h"
 
 #include <cstring>
@@ -13,22 +14,7 @@ namespace {
 
 enum class FieldType : std::uint16_t { Short = 3, Long = 4, Rational = 5 };
 
-enum class Tag : std::uint16_t {
-    NewSubfileType = 254,
-    ImageWidth = 256,
-    ImageLength = 257,
-    BitsPerSample = 258,
-    Compression = 259,
-    PhotometricInterpretation = 262,
-    StripOffsets = 273,
-    SamplesPerPixel = 277,
-    RowsPerStrip = 278,
-    StripByteCounts = 279,
-    XResolution = 282,
-    YResolution = 283,
-    PlanarConfiguration = 284,
-    ResolutionUnit = 296,
-};
+using Tag = TiffTag;
 
 constexpr std::uint16_t ENTRY_COUNT = 14;
 constexpr std::uint32_t DIRECTORY_OFFSET = 8;

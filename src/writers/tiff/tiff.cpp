@@ -2,6 +2,7 @@
 
 #include "formats/bitmap.h"
 #include "formats/endian.h"
+#include "formats/tiff_tags.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"
@@ -107,25 +108,7 @@ std::uint32_t SizeOfType(FieldType type)
     return 0;
 }
 
-enum class Tag : std::uint16_t {
-    ImageWidth = 256,
-    ImageLength = 257,
-    BitsPerSample = 258,
-    Compression = 259,
-    PhotometricInterpretation = 262,
-    DocumentName = 269,
-    StripOffsets = 273,
-    SamplesPerPixel = 277,
-    RowsPerStrip = 278,
-    StripByteCounts = 279,
-    XResolution = 282,
-    YResolution = 283,
-    PlanarConfiguration = 284,
-    ResolutionUnit = 296,
-    Software = 305,
-    Predictor = 317,
-    InkSet = 332,
-};
+using Tag = TiffTag;
 
 constexpr std::uint16_t ENTRY_COUNT = 17;
 constexpr std::uint32_t ENTRY_SIZE = 12;
