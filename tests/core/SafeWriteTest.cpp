@@ -1,5 +1,6 @@
 // Files written whole or not at all: a new file, a replacement, a name kept, and failures that leave the
 // folder exactly as it was, without a temporary file.
+#include "file_size_limit.h"
 #include "output/safe_write.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@ using namespace quillmark;
 namespace fs = std::filesystem;
 
 namespace {
+
+using quillmark::test::FileSizeLimit;
 
 constexpr std::string_view OLD_BYTES = "the document that was there\r";
 const std::string NEW_BYTES = std::string(20000, 'n') + "the document written now\r";
@@ -87,31 +90,6 @@ protected:
     }
 
     fs::path _folder;
-};
-
-// While it lives, this process writes no file beyond `bytes`: a write that would go further is cut short, and
-// the next fails with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &_saved);
-        _oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the error, not the signal that would end the test
-        rlimit limit = _saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit _saved{};
-    void (*_oldHandler)(int) = SIG_DFL;
 };
 
 // The error number of `write` run where permissions apply: here for an ordinary user, and for root (who

@@ -2,6 +2,7 @@
 
 #include "document_fixtures.h"
 #include "documents/document_file.h"
+#include "file_size_limit.h"
 #include "writers/eps/document_reader.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ using namespace quillmark;
 using namespace quillmark::fixtures;
 
 namespace {
+
+using quillmark::test::FileSizeLimit;
 
 // A tmpfs of a few pages mounted on a folder, where the machine allows it (root, or a user namespace that
 // grants mounts); unmounted when the test is done.
@@ -102,31 +105,6 @@ public:
 private:
     rlimit _saved{};
     std::vector<int> _taken;
-};
-
-// While it lives, this process writes no file beyond `bytes`: a write that would go further is cut short, and
-// the next fails with EFBIG, at any point of a save the test chooses.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &_saved);
-        _oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the error, not the signal that would end the test
-        rlimit limit = _saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit _saved{};
-    void (*_oldHandler)(int) = SIG_DFL;
 };
 
 enum class BadFile { Content, Folder, Missing, NoPermission, DanglingLink, Pipe, Sparse };

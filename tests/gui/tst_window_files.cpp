@@ -4,10 +4,11 @@
 
 #include "document_fixtures.h"
 #include "documents/document_file.h"
+#include "file_size_limit.h"
 #include "model/assembly.h"
-#include "writers/eps/dos_eps.h"
 #include "ui/code_canvas.h"
 #include "ui/colour_swatch.h"
+#include "writers/eps/dos_eps.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,8 @@ using namespace quillmark;
 using namespace quillmark::uitest;
 
 namespace {
+
+using quillmark::test::FileSizeLimit;
 
 // The ImageWidth of the TIFF preview of a document.
 int PreviewWidth(const QByteArray& document)
@@ -70,28 +73,6 @@ CodeModel ModelShown(const WindowFixture& f)
     shown.marginText = f.field("MarginText")->text().toStdString();
     return shown;
 }
-
-// Writes fail beyond `bytes` for this process while it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &_saved);
-        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = _saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    rlimit _saved{};
-    void (*_oldHandler)(int);
-};
 
 // A PDF file that was written to its end.
 bool IsWholePdf(const QString& path)
