@@ -1,7 +1,7 @@
 // Any bytes handed to Open: the reader (of documents or of PDFs) either refuses them or returns a model whose
 // parts keep the entry rule and whose texts all fit their fields.
 #include "writers/eps/document_reader.h"
-#include "formats/settings.h"
+#include "formats/document_read.h"
 #include "model/dimensions.h"
 #include "model/pharmacode.h"
 #include "output/open.h"

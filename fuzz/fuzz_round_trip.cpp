@@ -1,6 +1,6 @@
 // Any document the reader accepts, drawn and saved again, reads back as the model that was drawn.
 #include "writers/eps/document_reader.h"
-#include "formats/settings.h"
+#include "formats/document_read.h"
 #include "output/make.h"
 
 #include <cstdint>

@@ -2,8 +2,10 @@
 
 #include "formats/settings.h"
 #include "model/dimensions.h"
+#include "model/numbers.h"
 #include "model/pharmacode.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quillmark {
@@ -22,7 +24,31 @@ std::string NowReads(std::string_view text)
     return text.empty() ? " and is now empty." : " and now reads " + std::string(text) + '.';
 }
 
+std::uint8_t ColourComponent(std::string_view text)
+{
+    return static_cast<std::uint8_t>(std::clamp(TruncToInt32(TextToNumber(text)), 0, 255));
+}
+
 } // namespace
+
+CodeModel PrefsIn(std::string_view document)
+{
+    const std::vector<std::string_view> values = SettingsValues(document);
+    auto value = [&values](std::size_t line) {
+        return line < values.size() ? values[line] : std::string_view{};
+    };
+
+    CodeModel model;
+    for (std::size_t k = 0; k < PART_COUNT; ++k) {
+        model.parts[k] = value(FIRST_PART_LINE + k);
+        const std::size_t red = FIRST_COLOUR_LINE + 3 * k;
+        model.colours[k] = {ColourComponent(value(red)), ColourComponent(value(red + 1)),
+                            ColourComponent(value(red + 2))};
+    }
+    for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k)
+        model.*DIMENSION_TABLE[k].text = value(FIRST_DIMENSION_LINE + k);
+    return model;
+}
 
 DocumentRead ReadSettings(std::string_view comment)
 {

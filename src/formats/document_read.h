@@ -28,6 +28,10 @@ struct DocumentRead {
     std::vector<std::string> changes; // what reading changed in the model's texts, one sentence each
 };
 
+// The model the settings comment of `document` holds. Checks nothing: a missing value is the empty text or
+// black, a colour is cut toward zero and held to 0..255.
+CodeModel PrefsIn(std::string_view document);
+
 // The model that the settings comment in `comment` holds, as ReadDocument returns it: each part held to the
 // entry rule and every text made to fit its field, with `changes` saying so. Whatever follows the line of
 // the last value is no part of it. The reading of any format that carries the settings comment.

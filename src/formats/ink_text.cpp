@@ -1,6 +1,6 @@
 #include "formats/ink_text.h"
 
-#include "model/code_model.h"
+#include "model/colour.h"
 #include "model/ink.h"
 #include "model/numbers.h"
 

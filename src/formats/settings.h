@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/code.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,20 +11,20 @@
 // parts, their colours (red, green, blue of each), the four dimension texts, the version and "Saved".
 namespace quillmark {
 
-struct CodeModel;
-
 inline constexpr std::string_view SETTINGS_SEPARATOR = "\r%%qlmk ";
 inline constexpr int SETTINGS_LINE_COUNT = 26;
+
+// Where each value stands among the settings lines, counted from 0.
+inline constexpr std::size_t FIRST_PART_LINE = 0;
+inline constexpr std::size_t FIRST_COLOUR_LINE = FIRST_PART_LINE + PART_COUNT; // red, green, blue of each part
+inline constexpr std::size_t FIRST_DIMENSION_LINE = FIRST_COLOUR_LINE + 3 * PART_COUNT; // the table's order
+static_assert(FIRST_DIMENSION_LINE + DIMENSION_COUNT + 2 == SETTINGS_LINE_COUNT);      // version, "Saved"
 
 // The values of the settings lines of `document`, line 1 first: each runs up to the next separator, the last
 // to the end of the document. A document cut off within its settings holds fewer than SETTINGS_LINE_COUNT.
 std::vector<std::string_view> SettingsValues(std::string_view document);
 
-// The 26 lines, each starting with the separator, no line end after the last.
-std::string PrefsOut(const CodeModel& model);
-
-// The model the settings comment of `document` holds. Checks nothing: a missing value is the empty text or
-// black, a colour is cut toward zero and held to 0..255.
-CodeModel PrefsIn(std::string_view document);
+// The 26 lines of `code`, each starting with the separator, no line end after the last.
+std::string PrefsOut(const Code& code);
 
 } // namespace quillmark

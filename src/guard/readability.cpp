@@ -71,7 +71,7 @@ std::vector<InkGroup> InkGroups(const Code& code, const BarGeometry& geometry)
     std::vector<InkGroup> groups;
     for (const PartRun& run : geometry.parts) {
         if (run.pattern.empty()) continue; // a part without bars prints nothing a reader could see
-        const Rgb colour = code.fields.colours[static_cast<std::size_t>(run.part)];
+        const Rgb colour = code.colours[static_cast<std::size_t>(run.part)];
         const Ink ink = InkOf(colour);
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&ink](const InkGroup& g) { return g.reading.ink == ink; });
@@ -197,7 +197,7 @@ void CheckColours(ReadabilityReport& report, const Code& code, const std::vector
     std::vector<std::vector<int>> parts;
     for (const InkGroup& group : groups) {
         for (int part : group.reading.parts) {
-            const Rgb colour = code.fields.colours[static_cast<std::size_t>(part)];
+            const Rgb colour = code.colours[static_cast<std::size_t>(part)];
             const auto known = std::find(colours.begin(), colours.end(), colour);
             if (known == colours.end()) {
                 colours.push_back(colour);
@@ -255,7 +255,7 @@ void CheckSpacesSeen(ReadabilityReport& report, const Code& code, const BarGeome
         Reader every{.name = "A reader of every ink", .parts = {}};
         for (const InkReading& ink : report.inks)
             for (int part : ink.parts)
-                if (Pixel::FromRgb(code.fields.colours[static_cast<std::size_t>(part)]) != WHITE_PIXEL)
+                if (Pixel::FromRgb(code.colours[static_cast<std::size_t>(part)]) != WHITE_PIXEL)
                     every.parts.push_back(part);
         readers.push_back(std::move(every));
     }

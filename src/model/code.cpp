@@ -1,6 +1,7 @@
 #include "model/code.h"
 
 #include "model/assembly.h"
+#include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/numbers.h"
 #include "model/pharmacode.h"
@@ -15,19 +16,56 @@ Code CheckCode(CodeModel model)
     Code code;
     for (int k = 0; k < PART_COUNT; ++k) {
         const auto index = static_cast<std::size_t>(k);
-        const std::string& text = model.parts[index];
+        std::string& text = model.parts[index];
         if (text.empty()) continue;
         const std::int32_t value = TruncToInt32(TextToNumber(text));
         code.parts.push_back({.field = k,
                               .value = value,
+                              .text = std::move(text),
                               .pattern = PharmacodePattern(value),
-                              .colour = model.colours[index],
                               .ink = InkOf(model.colours[index])});
     }
-    for (const DimensionRow& row : DIMENSION_TABLE)
-        code.*row.value = TextToNumber(model.*row.text);
-    code.fields = std::move(model);
+    code.colours = model.colours;
+    for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k) {
+        const DimensionRow& row = DIMENSION_TABLE[k];
+        std::string& text = model.*row.text;
+        code.*row.value = TextToNumber(text);
+        code.dimensionTexts[k] = std::move(text);
+    }
     return code;
+}
+
+CodeModel FieldsOf(const Code& code)
+{
+    CodeModel model;
+    for (const CodePart& part : code.parts)
+        model.parts[static_cast<std::size_t>(part.field)] = part.text;
+    model.colours = code.colours;
+    for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k)
+        model.*DIMENSION_TABLE[k].text = code.dimensionTexts[k];
+    return model;
+}
+
+std::string_view Code::partText(int field) const
+{
+    for (const CodePart& part : parts)
+        if (part.field == field) return part.text;
+    return {};
+}
+
+std::string CodeNumber(const Code& code)
+{
+    std::string number;
+    for (const CodePart& part : code.parts) {
+        if (!number.empty()) number += '-';
+        number += part.text;
+    }
+    return number;
+}
+
+std::string ProposedFileName(const Code& code, std::string_view suffix)
+{
+    return "QlMk," + CodeNumber(code) + '.' + std::string(suffix);
 }
 
 } // namespace quillmark

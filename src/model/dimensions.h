@@ -99,6 +99,7 @@ inline const std::string& DimensionText(const CodeModel& model, Dimension dimens
     return model.*RowOf(dimension).text;
 }
 
+static_assert(DIMENSION_TABLE.size() == DIMENSION_COUNT);
 static_assert(
     [] {
         for (std::size_t k = 0; k < DIMENSIONS.size(); ++k)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/code_model.h"
+#include "model/colour.h"
 
 // The process inks a part colour prints with. Two colours that look different on screen can print with the
 // same inks; wherever the program decides whether two parts are one code or two, it compares inks.

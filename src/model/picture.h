@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/code_model.h"
+#include "model/colour.h"
 
 #include <cassert>
 #include <cstdint>

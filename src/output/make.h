@@ -2,6 +2,7 @@
 
 #include "model/bar_geometry.h"
 #include "model/code.h"
+#include "model/code_model.h"
 #include "model/dimensions.h"
 #include "render/draw_main.h"
 #include "render/screen.h"
@@ -21,7 +22,7 @@ struct DrawnCode {
     ScreenCode screen; // the framed code at one pixel per point, which is also a document's preview
 
     // The fields' texts as drawn.
-    const CodeModel& model() const { return code.fields; }
+    CodeModel model() const { return FieldsOf(code); }
 };
 
 // Applies the field rules and the part order to a copy of `model`, lays out its bars and renders what the

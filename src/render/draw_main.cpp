@@ -42,7 +42,7 @@ Rendering DrawMain(const Code& code, double scale)
             if (!bar.spansBox(g.height))
                 throw std::invalid_argument("DrawMain: a picture repeats one row; every bar spans the code");
             picture.fillColumns(TruncToInt64(bar.left), TruncToInt64(bar.width),
-                                Pixel::FromRgb(code.fields.colours[static_cast<std::size_t>(bar.part)]));
+                                Pixel::FromRgb(code.colours[static_cast<std::size_t>(bar.part)]));
         }
     }
     rendering.picture = std::move(picture);

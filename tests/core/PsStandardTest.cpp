@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "writers/eps/postscript.h"
+#include "formats/document_read.h"
 #include "formats/settings.h"
 #include "model/numbers.h"
 #include "model/version.h"

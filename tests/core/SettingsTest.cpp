@@ -1,3 +1,4 @@
+#include "formats/document_read.h"
 #include "formats/settings.h"
 
 #include "TestSupport.h"
@@ -36,7 +37,7 @@ TEST(SettingsTest, PrefsOutWritesTwentySixLines)
                                  "\r%%qlmk 100\r%%qlmk 10\r%%qlmk 0\r%%qlmk 10"
                                  "\r%%qlmk " +
                                  std::string(SetVersion()) + "\r%%qlmk Saved";
-    EXPECT_EQ(PrefsOut(model), expected);
+    EXPECT_EQ(PrefsOut(CodeAsTyped(model)), expected);
     EXPECT_EQ(SettingsValues(expected).size(), std::size_t{SETTINGS_LINE_COUNT});
 }
 
@@ -65,7 +66,7 @@ TEST(SettingsTest, PrefsInReadsWhatPrefsOutWrote)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const CodeModel model = MakeModel(c.setup);
-        EXPECT_EQ(PrefsIn("%!PS-Adobe-3.0 EPSF-3.0" + PrefsOut(model) + "\r%%EOF"), model);
+        EXPECT_EQ(PrefsIn("%!PS-Adobe-3.0 EPSF-3.0" + PrefsOut(CodeAsTyped(model)) + "\r%%EOF"), model);
     }
 }
 

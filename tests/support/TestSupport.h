@@ -71,21 +71,21 @@ inline CodeModel MakeModel(const ModelSetup& setup)
 inline Code CodeAsTyped(const CodeModel& model)
 {
     Code code;
-    code.fields = model;
     for (int k = 0; k < PART_COUNT; ++k) {
         const auto index = static_cast<std::size_t>(k);
         if (model.parts[index].empty()) continue;
         const std::int32_t value = TruncToInt32(TextToNumber(model.parts[index]));
         code.parts.push_back({.field = k,
                               .value = value,
+                              .text = model.parts[index],
                               .pattern = PharmacodePattern(value),
-                              .colour = model.colours[index],
                               .ink = InkOf(model.colours[index])});
     }
-    code.magnificationPercent = TextToNumber(model.magText);
-    code.heightMm = TextToNumber(model.heightText);
-    code.adjustmentMicrometres = TextToNumber(model.guardBarText);
-    code.marginMm = TextToNumber(model.marginText);
+    code.colours = model.colours;
+    for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k) {
+        code.*DIMENSION_TABLE[k].value = TextToNumber(model.*DIMENSION_TABLE[k].text);
+        code.dimensionTexts[k] = model.*DIMENSION_TABLE[k].text;
+    }
     return code;
 }
 

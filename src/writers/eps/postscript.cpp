@@ -86,7 +86,7 @@ void AppendHeaderComments(std::string& out, const Code& code, const ProgramValue
     out += "%%Version: ";
     AppendLine(out, SetVersion());
     out += "%%DocumentProcessColors: Cyan Magenta Yellow Black";
-    out += PrefsOut(code.fields); // starts with the line end of the line before
+    out += PrefsOut(code); // starts with the line end of the line before
     out += CR;
 }
 
@@ -115,7 +115,7 @@ void AppendPartPrograms(std::string& out, const Code& code, const BarGeometry& g
 {
     for (const PartRun& run : geometry.parts) {
         const auto part = static_cast<std::size_t>(run.part);
-        const std::string cmyk = RGBtoCMYK(code.fields.colours[part]);
+        const std::string cmyk = RGBtoCMYK(code.colours[part]);
         const std::string_view counter = COUNTERS[part];
         if (run.colourChangeBefore) out += PatternBlock("part5");
 

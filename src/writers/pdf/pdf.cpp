@@ -2,7 +2,6 @@
 
 #include "formats/ink_text.h"
 #include "formats/settings.h"
-#include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"
 #include "model/numbers.h"
@@ -69,7 +68,7 @@ std::string PageContents(const Code& code, const BarGeometry& geometry)
     out += height;
     out += " re f\n";
     for (const PartRun& run : geometry.parts) {
-        out += RGBtoCMYK(code.fields.colours[static_cast<std::size_t>(run.part)]);
+        out += RGBtoCMYK(code.colours[static_cast<std::size_t>(run.part)]);
         out += " k\n";
         for (std::size_t i = run.firstBar; i < run.firstBar + run.pattern.size(); ++i) {
             const Bar& bar = geometry.bars[i];
@@ -181,7 +180,7 @@ std::string PdfBytes(const Code& code, const BarGeometry& geometry, const PdfOpt
     out += PDF_HEADER;
     out += BINARY_COMMENT;
     // The settings, as every document carries them, where Open finds them: each line a PDF comment.
-    out += PrefsOut(code.fields);
+    out += PrefsOut(code);
     out += '\n';
 
     pdf.object(CATALOG, "<< /Type /Catalog /Pages " + PdfFile::Reference(PAGES) +
@@ -198,7 +197,7 @@ std::string PdfBytes(const Code& code, const BarGeometry& geometry, const PdfOpt
                "<< /Length " + std::to_string(contents.size()) + " >>\nstream\n" + contents + "endstream");
 
     const std::string date = PdfDate(options.when);
-    std::string info = "<< /Title " + PdfString(ProposedFileName(code.fields, PDF_FILE.suffix)) +
+    std::string info = "<< /Title " + PdfString(ProposedFileName(code, PDF_FILE.suffix)) +
                        " /Creator (Quillmark) /Producer " +
                        PdfString("Quillmark " + std::string(SetVersion())) + " /CreationDate " + date +
                        " /ModDate " + date + " /Trapped /False";

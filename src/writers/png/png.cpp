@@ -1,7 +1,6 @@
 #include "writers/png/png.h"
 
 #include "formats/bitmap.h"
-#include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"
 #include "model/version.h"
@@ -33,7 +32,7 @@ Palette PaletteOf(const Code& code, const BarGeometry& geometry)
     palette.colours.push_back({WHITE.red, WHITE.green, WHITE.blue});
     for (const PartRun& run : geometry.parts) {
         const auto part = static_cast<std::size_t>(run.part);
-        const Rgb c = code.fields.colours[part];
+        const Rgb c = code.colours[part];
         std::size_t entry = 0;
         while (entry < palette.colours.size() &&
                !(palette.colours[entry].red == c.red && palette.colours[entry].green == c.green &&
@@ -130,7 +129,7 @@ std::string PngBytes(const Code& code, const BarGeometry& geometry, double dpi)
     const int bitDepth = BitDepthFor(palette.colours.size());
     const std::vector<png_byte> row = PackedRow(layout, palette, bitDepth);
 
-    std::string title = ProposedFileName(code.fields, PNG_FILE.suffix);
+    std::string title = ProposedFileName(code, PNG_FILE.suffix);
     std::string software = "Quillmark " + std::string(SetVersion());
     std::array<png_text, 2> texts{};
     texts[0].compression = PNG_TEXT_COMPRESSION_NONE;

@@ -1,6 +1,5 @@
 #include "writers/svg/svg.h"
 
-#include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"
 #include "model/numbers.h"
@@ -60,10 +59,10 @@ std::string SvgBytes(const Code& code, const BarGeometry& geometry)
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
            MillimetreText(geometry.program.width) + "\" height=\"" + MillimetreText(geometry.program.height) +
            "\" viewBox=\"0 0 " + width + ' ' + height + "\" shape-rendering=\"crispEdges\">\n";
-    out += "<title>" + XmlText(ProposedFileName(code.fields, SVG_FILE.suffix)) + "</title>\n";
+    out += "<title>" + XmlText(ProposedFileName(code, SVG_FILE.suffix)) + "</title>\n";
     out += "<rect x=\"0\" y=\"0\" width=\"" + width + "\" height=\"" + height + "\" fill=\"#ffffff\"/>\n";
     for (const PartRun& run : geometry.parts) {
-        out += "<g fill=\"" + HexColour(code.fields.colours[static_cast<std::size_t>(run.part)]) + "\">\n";
+        out += "<g fill=\"" + HexColour(code.colours[static_cast<std::size_t>(run.part)]) + "\">\n";
         for (std::size_t i = run.firstBar; i < run.firstBar + run.pattern.size(); ++i) {
             const Bar& bar = geometry.bars[i];
             // SVG measures down from the top.

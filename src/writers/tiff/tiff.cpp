@@ -3,7 +3,6 @@
 #include "formats/bitmap.h"
 #include "formats/endian.h"
 #include "formats/tiff_tags.h"
-#include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"
 #include "model/ink.h"
@@ -68,7 +67,7 @@ std::vector<std::uint8_t> PredictedRow(const PixelLayout& layout, const Code& co
     const auto width = static_cast<std::size_t>(layout.width);
     std::vector<std::uint8_t> row(width * SAMPLES, 0); // white is no ink
     for (const PixelRun& run : layout.bars) {
-        const CmykPixel pixel = PixelOf(code.fields.colours[static_cast<std::size_t>(run.part)]);
+        const CmykPixel pixel = PixelOf(code.colours[static_cast<std::size_t>(run.part)]);
         for (auto x = static_cast<std::size_t>(run.left); x < static_cast<std::size_t>(run.right); ++x)
             std::memcpy(&row[x * SAMPLES], pixel.data(), SAMPLES);
     }
@@ -200,7 +199,7 @@ std::string TiffBytes(const Code& code, const BarGeometry& geometry, double dpi)
         {Tag::BitsPerSample, FieldType::Short, SAMPLES, EncodeShorts({8, 8, 8, 8})},
         {Tag::Compression, FieldType::Short, 1, EncodeShorts({DEFLATE})},
         {Tag::PhotometricInterpretation, FieldType::Short, 1, EncodeShorts({SEPARATED})},
-        MakeTextEntry(Tag::DocumentName, ProposedFileName(code.fields, TIFF_FILE.suffix)),
+        MakeTextEntry(Tag::DocumentName, ProposedFileName(code, TIFF_FILE.suffix)),
         {Tag::StripOffsets, FieldType::Long, height, {}},
         {Tag::SamplesPerPixel, FieldType::Short, 1, EncodeShorts({SAMPLES})},
         MakeNumberEntry(Tag::RowsPerStrip, 1),
