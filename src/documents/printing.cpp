@@ -89,12 +89,6 @@ void DrawPrintedCode(QPainter& painter, const PrintedCode& code)
     painter.restore();
 }
 
-void PrintCode(QPainter& painter, const DrawnCode& code)
-{
-    if (const std::optional<PrintedCode> printed = RenderPrintedCode(code))
-        DrawPrintedCode(painter, *printed);
-}
-
 QString WhyNotOnPage(const QRect& codePt, const QPageLayout& page)
 {
     const QRectF area = page.paintRect(QPageLayout::Point);

@@ -34,9 +34,6 @@ std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code);
 // losslessly.
 void DrawPrintedCode(QPainter& painter, const PrintedCode& code);
 
-// Both of the above: draws nothing for a code without width.
-void PrintCode(QPainter& painter, const DrawnCode& code);
-
 // Why a code that fills `codePt` does not fit the printable area of `page`, naming both sizes and the
 // orientation that would hold it; empty when it fits.
 QString WhyNotOnPage(const QRect& codePt, const QPageLayout& page);

@@ -103,26 +103,6 @@ Reading ReadPicture(const Picture& picture, SeenColours seen, double oneWidthSpl
     return ReadRuns(runs, seen, oneWidthSplit);
 }
 
-Reading ReadGeometry(const Code& code, const BarGeometry& geometry, SeenColours seen)
-{
-    std::vector<double> widths;
-    double end = 0; // the right edge of the last bar seen
-    for (const Bar& bar : geometry.bars) {
-        if (!(bar.width > 0)) continue;
-        if (!Sees(seen, Pixel::FromRgb(code.fields.colours[static_cast<std::size_t>(bar.part)]))) continue;
-        // Bars that touch or overlap are one bar, as they are in the picture.
-        if (!widths.empty() && bar.left <= end) {
-            const double right = std::max(end, bar.left + bar.width);
-            widths.back() += right - end;
-            end = right;
-        } else {
-            widths.push_back(bar.width);
-            end = bar.left + bar.width;
-        }
-    }
-    return ReadWidths(widths, DesignedOneWidthSplit(geometry));
-}
-
 std::string Describe(const Reading& reading)
 {
     std::string text = reading.pattern.empty() ? std::string("no bars") : reading.pattern;

@@ -66,10 +66,6 @@ Reading ReadRuns(std::span<const ColourRun> runs, SeenColours seen, double oneWi
 // Reads the row of a picture, `oneWidthSplit` in its pixels.
 Reading ReadPicture(const Picture& picture, SeenColours seen, double oneWidthSplit);
 
-// Reads the bars of `geometry` as DrawMain paints them in `code`'s colours: what the picture of the same
-// geometry reads, without drawing it, bars of one width split as designed.
-Reading ReadGeometry(const Code& code, const BarGeometry& geometry, SeenColours seen);
-
 // Units of `geometry` (and pixels of its rendering) per millimetre.
 double UnitsPerMm(const BarGeometry& geometry);
 

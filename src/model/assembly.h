@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,12 +8,11 @@ namespace quillmark {
 
 struct CodeModel;
 
-std::string BinaryFlag(const CodeModel& model);      // part letter then pattern, for each present part
-std::string BinaryAssemble(const CodeModel& model);  // all bars, no letters
-std::int32_t BinaryMeasure(const CodeModel& model);  // length in modules: N 1, W 3, gap 2
-std::string DecimalAssemble(const CodeModel& model); // the part texts joined by "-"
+// The part texts joined by "-", as the fields stand (CodeNumber gives it for a checked code).
+std::string DecimalAssemble(const CodeModel& model);
 
-// The name a save or an export proposes: "QlMk," then DecimalAssemble, then the suffix: "QlMk,12-345.eps".
+// The name a save or an export proposes for the fields as they stand: "QlMk," then DecimalAssemble, then the
+// suffix: "QlMk,12-345.eps". The writers name a checked code with ProposedFileName(const Code&, ...).
 std::string ProposedFileName(const CodeModel& model, std::string_view suffix);
 
 // Each part is enabled only while the part before it holds text; a disabled part is emptied.

@@ -14,6 +14,16 @@ constexpr bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Whether two names are the same, ASCII letters compared without case: "PDF" names the format "pdf".
+constexpr bool SameName(std::string_view a, std::string_view b)
+{
+    constexpr auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (lower(a[k]) != lower(b[k])) return false;
+    return true;
+}
+
 // The leading decimal number of `text` (optional sign, digits, optional fraction; leading blanks skipped),
 // or 0 when the text does not begin with one. Never infinite: a number too large for a double saturates.
 double TextToNumber(std::string_view text);

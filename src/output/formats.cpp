@@ -5,11 +5,10 @@
 #include "writers/png/png.h"
 #include "writers/svg/svg.h"
 #include "writers/tiff/tiff.h"
+#include "model/numbers.h"
 #include "output/make.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace quillmark {
 
@@ -51,13 +50,6 @@ const std::array<OutputFormat, 5> FORMATS{{
     {"png", PNG_FILE, false, &WritePng},
     {"tiff", TIFF_FILE, false, &WriteTiff},
 }};
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 } // namespace
 

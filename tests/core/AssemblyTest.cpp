@@ -1,5 +1,7 @@
 #include "model/assembly.h"
 
+#include "TestSupport.h"
+#include "model/bar_geometry.h"
 #include "model/code_model.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <string>
 
 using namespace quillmark;
+using quillmark::test::CodeAsTyped;
 
 namespace {
 
@@ -59,9 +62,16 @@ TEST(AssemblyTest, AssembledViews)
     };
     for (const auto& c : cases) {
         const CodeModel model = WithParts(c.parts);
-        EXPECT_EQ(BinaryFlag(model), c.flagged) << c.why;
-        EXPECT_EQ(BinaryAssemble(model), c.bars) << c.why;
-        EXPECT_EQ(BinaryMeasure(model), c.measure) << c.why;
+        const BarGeometry geometry = LayOutBars(CodeAsTyped(model));
+        std::string flagged;
+        std::string bars;
+        for (const PartRun& run : geometry.parts) {
+            flagged += PartLetter(run.part) + run.pattern;
+            bars += run.pattern;
+        }
+        EXPECT_EQ(flagged, c.flagged) << c.why;
+        EXPECT_EQ(bars, c.bars) << c.why;
+        EXPECT_EQ(geometry.measure, c.measure) << c.why;
         EXPECT_EQ(DecimalAssemble(model), c.number) << c.why;
     }
 }

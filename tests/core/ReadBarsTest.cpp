@@ -26,6 +26,31 @@ void PrintTo(const Reading& reading, std::ostream* out)
 
 namespace {
 
+// What the bars of `geometry` read as DrawMain would paint them in `code`'s colours, worked out from the
+// layout's lengths without drawing: the oracle the pictures' readings are checked against.
+Reading ReadGeometry(const Code& code, const BarGeometry& geometry, SeenColours seen)
+{
+    auto sees = [seen](Pixel colour) {
+        return colour != WHITE_PIXEL && (seen.empty() || std::find(seen.begin(), seen.end(), colour) != seen.end());
+    };
+    std::vector<double> widths;
+    double end = 0; // the right edge of the last bar seen
+    for (const Bar& bar : geometry.bars) {
+        if (!(bar.width > 0)) continue;
+        if (!sees(Pixel::FromRgb(code.colours[static_cast<std::size_t>(bar.part)]))) continue;
+        // Bars that touch or overlap are one bar, as they are in the picture.
+        if (!widths.empty() && bar.left <= end) {
+            const double right = std::max(end, bar.left + bar.width);
+            widths.back() += right - end;
+            end = right;
+        } else {
+            widths.push_back(bar.width);
+            end = bar.left + bar.width;
+        }
+    }
+    return ReadWidths(widths, DesignedOneWidthSplit(geometry));
+}
+
 constexpr Pixel K = Pixel::FromRgb(BLACK);
 constexpr Pixel R = Pixel::FromRgb(RED);
 constexpr Pixel B = Pixel::FromRgb(BLUE);
@@ -45,7 +70,7 @@ struct Drawn {
     Code code;
     Rendering rendering;
 
-    const CodeModel& model() const { return code.fields; }
+    CodeModel model() const { return FieldsOf(code); }
 };
 
 // A model drawn as the window draws it: field rules, part order, then the rendering at RENDER_SCALE.

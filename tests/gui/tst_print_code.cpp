@@ -26,6 +26,13 @@ using namespace quillmark::fixtures;
 
 namespace {
 
+// What the print command draws on each page for `code`: nothing for a code without width.
+void PrintCode(QPainter& painter, const DrawnCode& code)
+{
+    if (const std::optional<PrintedCode> printed = RenderPrintedCode(code))
+        DrawPrintedCode(painter, *printed);
+}
+
 const QColor PAGE(200, 0, 200); // no code prints in it, so the code's white quiet zones show on it
 
 // The page as a 72 dpi image: one pixel is one point.

@@ -1,8 +1,8 @@
 #include "writers/pdf/output_conditions.h"
 
-#include <algorithm>
+#include "model/numbers.h"
+
 #include <array>
-#include <cctype>
 
 namespace quillmark {
 
@@ -26,13 +26,6 @@ constexpr std::array<OutputCondition, 6> CONDITIONS{{
      "Japan Color 2001 Coated"},
 }};
 static_assert(CONDITIONS[0].name == DEFAULT_OUTPUT_CONDITION);
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 } // namespace
 
