@@ -47,6 +47,7 @@ CodeModel PrefsIn(std::string_view document)
     }
     for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k)
         model.*DIMENSION_TABLE[k].text = value(FIRST_DIMENSION_LINE + k);
+    if (const CodeTypeRow* type = FindCodeType(value(TYPE_LINE))) model.type = type->type;
     return model;
 }
 
@@ -66,15 +67,21 @@ DocumentRead ReadSettings(std::string_view comment)
     // field, which would otherwise cut it; each change is reported.
     DocumentRead read{PrefsIn(settings), {}, {}};
     CodeModel& model = *read.model;
+    const std::vector<std::string_view> values = SettingsValues(settings);
+    if (values.size() > TYPE_LINE && !FindCodeType(values[TYPE_LINE]))
+        read.changes.push_back("The code type " + std::string(values[TYPE_LINE]) +
+                               " is not one this version knows, and the code is read as " +
+                               std::string(RowOf(CodeType::Parts).key) + '.');
     for (std::size_t k = 0; k < PART_COUNT; ++k) {
         std::string& part = model.parts[k];
-        const std::string valid = ValidPart(part);
+        const std::string valid = ValidPart(part, model.type);
         std::string fitted = FitPart(valid);
         if (fitted == part) continue;
-        read.changes.push_back(PartName(k) +
-                               (valid == part ? std::string(TOO_LONG)
-                                              : " was not a number from 0 to " + std::to_string(PART_MAX)) +
-                               NowReads(fitted));
+        read.changes.push_back(
+            PartName(k) +
+            (valid == part ? std::string(TOO_LONG)
+                           : " was not a number from 0 to " + std::to_string(RowOf(model.type).high)) +
+            NowReads(fitted));
         part = std::move(fitted);
     }
     for (Dimension dimension : DIMENSIONS) {

@@ -44,6 +44,7 @@ std::string PrefsOut(const Code& code)
         AppendLine(out, text);
     AppendLine(out, SetVersion());
     AppendLine(out, SAVED_MARKER);
+    if (code.type != CodeType::Parts) AppendLine(out, RowOf(code.type).key);
     return out;
 }
 

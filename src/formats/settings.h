@@ -24,7 +24,11 @@ static_assert(FIRST_DIMENSION_LINE + DIMENSION_COUNT + 2 == SETTINGS_LINE_COUNT)
 // to the end of the document. A document cut off within its settings holds fewer than SETTINGS_LINE_COUNT.
 std::vector<std::string_view> SettingsValues(std::string_view document);
 
-// The 26 lines of `code`, each starting with the separator, no line end after the last.
+// A code of any type but parts says so on one line more, which a reader of the 26 lines does not read.
+inline constexpr std::size_t TYPE_LINE = SETTINGS_LINE_COUNT;
+
+// The 26 lines of `code`, each starting with the separator, no line end after the last; one more, the type's
+// key, for a code of any type but parts.
 std::string PrefsOut(const Code& code);
 
 } // namespace quillmark

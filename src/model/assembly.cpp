@@ -24,14 +24,15 @@ std::string ProposedFileName(const CodeModel& model, std::string_view suffix)
 void ApplyPartOrder(CodeModel& model)
 {
     for (std::size_t k = 1; k < model.parts.size(); ++k) {
-        if (model.parts[k - 1].empty()) model.parts[k].clear();
+        if (model.parts[k - 1].empty() || !HasParts(model.type)) model.parts[k].clear();
     }
 }
 
 bool PartEnabled(const CodeModel& model, int part)
 {
     assert(part >= 0 && part < PART_COUNT);
-    return part == 0 || !model.parts[static_cast<std::size_t>(part - 1)].empty();
+    if (part == 0) return true;
+    return HasParts(model.type) && !model.parts[static_cast<std::size_t>(part - 1)].empty();
 }
 
 } // namespace quillmark

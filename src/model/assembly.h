@@ -15,7 +15,8 @@ std::string DecimalAssemble(const CodeModel& model);
 // suffix: "QlMk,12-345.eps". The writers name a checked code with ProposedFileName(const Code&, ...).
 std::string ProposedFileName(const CodeModel& model, std::string_view suffix);
 
-// Each part is enabled only while the part before it holds text; a disabled part is emptied.
+// Each part is enabled only while the part before it holds text, and only in the code of parts: the other
+// types use part 1 alone. A disabled part is emptied.
 void ApplyPartOrder(CodeModel& model);
 bool PartEnabled(const CodeModel& model, int part);
 

@@ -9,16 +9,50 @@ namespace quillmark {
 
 namespace {
 
+// The widths in modules (the module is a narrow bar at 100 %, 0.5 mm): a one-track code has narrow bars of
+// one module, wide bars of three and spaces of two; a two-track code has bars and spaces of two, 1 mm each
+// at 100 % (BWIPP pharmacode2.ps.src).
+struct Modules {
+    int narrow;
+    int wide;
+    int gap;
+};
+
+constexpr Modules ModulesOf(CodeType type)
+{
+    return type == CodeType::TwoTrack ? Modules{2, 2, 2} : Modules{1, 3, 2};
+}
+
+// Where a two-track bar stands: on the lower track, the upper one, or both. Each track is half the height.
+struct Track {
+    double bottom;
+    double height;
+};
+
+Track TrackOf(char bar, double height)
+{
+    const double half = height / 2;
+    switch (bar) {
+    case 'L':
+        return {0, half};
+    case 'U':
+        return {half, height - half};
+    default:
+        return {0, height};
+    }
+}
+
 ProgramLengths ProgramLengthsOf(const Code& code, std::int32_t measure, float rat)
 {
     const float mag = NarrowToFloat(code.magnificationPercent / 100);
     const float margin = NarrowToFloat(code.marginMm);
     const float bwa = NarrowToFloat(code.adjustmentMicrometres * POINTS_PER_MICROMETRE);
     const double module = MODULE_PT;
+    const Modules modules = ModulesOf(code.type);
     return {.adjustment = bwa,
-            .narrow = NarrowToFloat(module * mag + bwa),
-            .wide = NarrowToFloat(module * mag * 3.0 + bwa),
-            .gap = NarrowToFloat(module * mag * 2.0 - bwa),
+            .narrow = NarrowToFloat(module * mag * static_cast<double>(modules.narrow) + bwa),
+            .wide = NarrowToFloat(module * mag * static_cast<double>(modules.wide) + bwa),
+            .gap = NarrowToFloat(module * mag * static_cast<double>(modules.gap) - bwa),
             .originX = NarrowToFloat(margin * module * 2.0),
             .height = code.heightMm * module * 2.0,
             .width = rat * (module * (measure * double{mag} + margin * 4.0) + bwa)};
@@ -39,9 +73,10 @@ BarGeometry LayOutBars(const Code& code, double scale)
     const double bwa = code.adjustmentMicrometres * POINTS_PER_MICROMETRE * scale;
     g.adjustment = bwa;
     g.height = code.heightMm * (module * 2) * scale;
-    g.narrow = (module * mag + bwa / scale) * scale;
-    g.wide = (module * mag * 3 + bwa / scale) * scale;
-    g.gap = (module * mag * 2 - bwa / scale) * scale;
+    const Modules modules = ModulesOf(code.type);
+    g.narrow = (module * mag * modules.narrow + bwa / scale) * scale;
+    g.wide = (module * mag * modules.wide + bwa / scale) * scale;
+    g.gap = (module * mag * modules.gap - bwa / scale) * scale;
     g.quietZone = margin * module * 2;
 
     for (const CodePart& part : code.parts)
@@ -51,9 +86,9 @@ BarGeometry LayOutBars(const Code& code, double scale)
     for (const PartRun& run : g.parts) {
         barCount += run.pattern.size();
         for (char bar : run.pattern)
-            g.measure += bar == 'N' ? 1 : 3;
+            g.measure += bar == 'N' ? modules.narrow : modules.wide;
     }
-    if (barCount > 0) g.measure += 2 * (static_cast<std::int32_t>(barCount) - 1);
+    if (barCount > 0) g.measure += modules.gap * (static_cast<std::int32_t>(barCount) - 1);
     g.plainWidth = (module * (g.measure * mag + margin * 4 / scale) + bwa / scale) * scale;
 
     // The ink in effect starts as black and part 1 sets it to its own, so the first part present only gets
@@ -76,10 +111,11 @@ BarGeometry LayOutBars(const Code& code, double scale)
         for (char c : run.pattern) {
             const bool wide = c == 'W';
             const double width = wide ? g.wide : g.narrow;
+            const Track track = TrackOf(c, g.height);
             g.bars.push_back({.left = x,
                               .width = width,
-                              .bottom = 0,
-                              .height = g.height,
+                              .bottom = track.bottom,
+                              .height = track.height,
                               .part = run.part,
                               .wide = wide,
                               .ink = ink});

@@ -14,6 +14,7 @@ Code CheckCode(CodeModel model)
     ApplyPartOrder(model);
 
     Code code;
+    code.type = model.type;
     for (int k = 0; k < PART_COUNT; ++k) {
         const auto index = static_cast<std::size_t>(k);
         std::string& text = model.parts[index];
@@ -22,7 +23,7 @@ Code CheckCode(CodeModel model)
         code.parts.push_back({.field = k,
                               .value = value,
                               .text = std::move(text),
-                              .pattern = PharmacodePattern(value),
+                              .pattern = PatternOf(model.type, value),
                               .ink = InkOf(model.colours[index])});
     }
     code.colours = model.colours;
@@ -38,6 +39,7 @@ Code CheckCode(CodeModel model)
 CodeModel FieldsOf(const Code& code)
 {
     CodeModel model;
+    model.type = code.type;
     for (const CodePart& part : code.parts)
         model.parts[static_cast<std::size_t>(part.field)] = part.text;
     model.colours = code.colours;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/code_type.h"
 #include "model/colour.h"
 #include "model/ink.h"
 
@@ -21,13 +22,14 @@ inline constexpr std::size_t DIMENSION_COUNT = 4;
 
 struct CodePart {
     int field = 0;          // 0-based: which of the five parts
-    std::int32_t value = 0; // 0 to 65534; 0 draws no bars
+    std::int32_t value = 0; // within its type's range; 0 draws no bars
     std::string text;       // as the field shows it, written back in the settings lines and names, never read
-    std::string pattern;    // "N" narrow, "W" wide, leftmost bar first
+    std::string pattern;    // leftmost bar first: "N" narrow, "W" wide; two-track "L" lower, "U" upper, "F" full
     Ink ink;                // what it prints with
 };
 
 struct Code {
+    CodeType type = CodeType::Parts;
     std::vector<CodePart> parts;                  // the parts that hold text, in part order
     std::array<Rgb, PART_COUNT> colours{};        // every field's colour as picked, an empty part's too
     double magnificationPercent = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/code_type.h"
 #include "model/colour.h"
 
 #include <array>
@@ -18,6 +19,7 @@ struct CodeModel {
     std::string heightText;   // bar height, millimetres
     std::string guardBarText; // bar width adjustment, micrometres
     std::string marginText;   // quiet zone on each side, millimetres
+    CodeType type = CodeType::Parts;
 
     friend bool operator==(const CodeModel&, const CodeModel&) = default;
 };

@@ -83,7 +83,7 @@ void ApplyFieldRules(CodeModel& model)
         text = FitDimension(ClampDimension(text, limits), limits);
     }
     for (std::string& part : model.parts)
-        part = FitPart(ValidPart(part));
+        part = FitPart(ValidPart(part, model.type));
 }
 
 } // namespace quillmark

@@ -37,12 +37,18 @@ Rendering DrawMain(const Code& code, double scale)
     Picture picture(PictureSide(g.width), PictureSide(g.height));
     if (picture.height() > 0) {
         // Edge and width are truncated each on their own, not their sum: neighbouring bars may differ by a
-        // pixel, but the edges keep their full precision, so no error builds up along the code.
+        // pixel, but the edges keep their full precision, so no error builds up along the code. A bar that
+        // spans only a track has its top and bottom edges truncated, counted from the top of the picture, so
+        // the two tracks meet without a gap.
         for (const Bar& bar : g.bars) {
-            if (!bar.spansBox(g.height))
-                throw std::invalid_argument("DrawMain: a picture repeats one row; every bar spans the code");
-            picture.fillColumns(TruncToInt64(bar.left), TruncToInt64(bar.width),
-                                Pixel::FromRgb(code.colours[static_cast<std::size_t>(bar.part)]));
+            const Pixel colour = Pixel::FromRgb(code.colours[static_cast<std::size_t>(bar.part)]);
+            if (bar.spansBox(g.height)) {
+                picture.fillColumns(TruncToInt64(bar.left), TruncToInt64(bar.width), colour);
+                continue;
+            }
+            picture.fillRect(TruncToInt64(bar.left), TruncToInt64(bar.width),
+                             TruncToInt64(g.height - (bar.bottom + bar.height)), TruncToInt64(g.height - bar.bottom),
+                             colour);
         }
     }
     rendering.picture = std::move(picture);

@@ -81,11 +81,11 @@ TEST(PharmacodeTest, EveryPartValueDecodesBackWithTheFewestBars)
         EXPECT_EQ(countOfLength[length], 1 << length) << length;
 }
 
-TEST(PharmacodeTest, NumbersAboveTheMaximumGiveFifteenBars)
+TEST(PharmacodeTest, NumbersAboveTheLargestGiveSixteenBars)
 {
-    for (const char* text : {"65535", "100000", "99999999999", "9999999999999999999999999"}) {
+    for (const char* text : {"131071", "200000", "99999999999", "9999999999999999999999999"}) {
         const std::string pattern = PharmacodePattern(text);
-        EXPECT_EQ(pattern.size(), 15u) << text;
+        EXPECT_EQ(pattern.size(), 16u) << text;
         EXPECT_EQ(pattern.find_first_not_of("NW"), std::string::npos) << text;
     }
 }
