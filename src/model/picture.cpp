@@ -42,7 +42,9 @@ std::size_t Picture::splitAt(int y)
     auto band = std::prev(after);
     if (band->top == y) return static_cast<std::size_t>(band - _bands.begin());
     Band lower{y, band->row};
-    return static_cast<std::size_t>(_bands.insert(after, std::move(lower)) - _bands.begin());
+    // The insertion may move the bands: their beginning is taken only after it.
+    const auto inserted = _bands.insert(after, std::move(lower));
+    return static_cast<std::size_t>(inserted - _bands.begin());
 }
 
 void Picture::fillColumns(std::int64_t left, std::int64_t width, Pixel colour)
