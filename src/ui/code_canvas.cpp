@@ -72,7 +72,8 @@ void CodeCanvas::showCode(const ScreenCode& frame, const Picture* code, double p
     _frame = ScreenCode{frame.widthPt, frame.heightPt, frame.widthLabel, frame.heightLabel, {}, {}, 1};
     _pixelsPerPoint = pixelsPerPoint;
     if (code) {
-        _codeRow = RowImage(*code);
+        // A code of one band is its one row, stretched when painted; a two-track code is kept whole.
+        _codeRow = code->oneBand() ? RowImage(*code) : ToQImage(*code);
         _codeSize = QSize(code->width(), code->height());
     } else {
         _codeRow = QImage();
@@ -154,8 +155,8 @@ void CodeCanvas::paintEvent(QPaintEvent*)
     painter.fillRect(viewport()->rect(), Qt::white);
     if (!_frame) return;
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    // Every row is the same, so the one row is stretched to the code's height, one picture pixel to one
-    // device pixel.
+    // The image is the code's one row, stretched to the code's height, or the whole code; either way one
+    // picture pixel to one device pixel.
     if (!_codeRow.isNull())
         painter.drawImage(QRectF(QPointF(CODE_LEFT, CODE_TOP), QSizeF(_codeSize) / _pixelsPerPoint),
                           _codeRow);

@@ -48,7 +48,7 @@ private:
     void updateScrollBars();
 
     std::optional<ScreenCode> _frame;
-    QImage _codeRow;            // one row of the code: every row of a Pharmacode is the same
+    QImage _codeRow;            // one row of a code of one band, every row the same; a two-track code whole
     QSize _codeSize;            // in device pixels
     double _pixelsPerPoint = 1; // of the code and its frame
     // Where a press on a drawing was, while it may still become a drag.

@@ -3,6 +3,7 @@
 #include "documents/code_clippings.h"
 #include "guard/readability.h"
 #include "model/assembly.h"
+#include "model/numbers.h"
 #include "model/pharmacode.h"
 #include "model/units.h"
 #include "ui/alert_window.h"
@@ -21,6 +22,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace quillmark {
 
@@ -58,6 +61,48 @@ constexpr int PartTop(int part)
 QString PartHelp(int part)
 {
     return QStringLiteral("Data entry, part %1.").arg(part + 1);
+}
+
+// What the window's words call a code of `type`, after "a": "one-value Pharmacode".
+QString TypeNoun(CodeType type)
+{
+    static constexpr std::array<const char*, CODE_TYPES.size()> NOUNS{
+        "Pharmacode in parts", "one-value Pharmacode", "two-track Pharmacode"};
+    return QString::fromLatin1(NOUNS[static_cast<std::size_t>(type)]);
+}
+
+// ", which runs from 3 to 131070"
+QString WhichRuns(CodeType type)
+{
+    return QStringLiteral(", which runs from %1 to %2").arg(RowOf(type).low).arg(RowOf(type).high);
+}
+
+// What a disabled part says in a code of one number: no text in part 1 would enable it.
+QString OnePartHelp(CodeType type)
+{
+    return QStringLiteral("A %1 holds one number, in part 1.").arg(TypeNoun(type));
+}
+
+bool CarriesNumber(CodeType type, const std::string& text)
+{
+    const double value = TextToNumber(text);
+    return value >= RowOf(type).low && value <= RowOf(type).high;
+}
+
+// Why part 1 of `code` cannot be drawn, for the alert: its number is outside the range of the code's type.
+// Only a number below the smallest gets this far, as the entry rule holds every part below the largest.
+QString WhyPartOneRefused(const Code& code)
+{
+    if (code.parts.empty() || code.parts.front().field != 0) return {};
+    const CodePart& first = code.parts.front();
+    const CodeTypeRow& row = RowOf(code.type);
+    if (first.value >= row.low && first.value <= row.high) return {};
+    const QString number = QString::fromStdString(first.text);
+    return QStringLiteral("A %1 runs from %2 to %3: %4 is too %5, and part 1 is now empty.")
+        .arg(TypeNoun(code.type))
+        .arg(row.low)
+        .arg(row.high)
+        .arg(number, first.value < row.low ? QStringLiteral("small") : QStringLiteral("large"));
 }
 
 // What a dimension field says when a typed or pasted text is longer than it holds: it keeps what fits.
@@ -274,7 +319,34 @@ void MainWindow::setPartEnabled(int part, bool enabled)
 {
     QLineEdit* field = _dataEntry[part];
     field->setEnabled(enabled);
-    field->setToolTip(enabled ? PartHelp(part) : DISABLED_PART_HELP);
+    if (enabled)
+        field->setToolTip(PartHelp(part));
+    else
+        field->setToolTip(HasParts(_model.type) ? DISABLED_PART_HELP : OnePartHelp(_model.type));
+}
+
+void MainWindow::setCodeType(CodeType type)
+{
+    if (type == _model.type) return;
+    const ModelHistory::Group step(*_history);
+    CodeModel changed = _model;
+    changed.type = type;
+    QStringList emptied;
+    std::string& first = changed.parts[0];
+    if (!first.empty() && !CarriesNumber(type, first)) {
+        emptied << QStringLiteral("%1 does not fit a %2%3: part 1 is now empty.")
+                       .arg(QString::fromStdString(first), TypeNoun(type), WhichRuns(type));
+        first.clear();
+    }
+    const bool laterParts =
+        std::any_of(changed.parts.begin() + 1, changed.parts.end(), [](const auto& p) { return !p.empty(); });
+    if (!HasParts(type) && laterParts)
+        emptied << QStringLiteral("A %1 holds one number, in part 1: parts 2 to 5 are now empty.")
+                       .arg(TypeNoun(type));
+    ApplyPartOrder(changed);
+    setModel(changed);
+    DrawTheCode();
+    if (!emptied.isEmpty()) showAlert(emptied.join(QLatin1Char(' ')));
 }
 
 QLineEdit* MainWindow::dimensionField(Dimension dimension) const
@@ -286,7 +358,7 @@ void MainWindow::editPart(int part, const QString& text)
 {
     QLineEdit* field = _dataEntry[part];
     const std::string before = _model.parts[part];
-    const EntryCheck check = CheckEntry(before, text.toStdString());
+    const EntryCheck check = CheckEntry(before, text.toStdString(), _model.type);
     if (check.error != EntryError::None) {
         // Back to the text before the edit, with the cursor where the edit began.
         const int editEnd = field->cursorPosition();
@@ -298,7 +370,7 @@ void MainWindow::editPart(int part, const QString& text)
     CodeModel changed = _model;
     changed.parts[part] = check.text;
     editModel(changed);
-    if (check.error != EntryError::None) showAlert(QString::fromUtf8(EntryMessage(check.error)));
+    if (check.error != EntryError::None) showAlert(QString::fromUtf8(EntryMessage(check.error, _model.type)));
 }
 
 void MainWindow::pickColour(int part)
@@ -360,11 +432,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::DrawTheCode()
+bool MainWindow::DrawTheCode()
 {
     // No field text can ask for a code the program cannot draw: dimensions are clamped, parts held to the
-    // entry rule, and the fields show what is drawn.
-    _drawn = DrawCode(_model, _codeCanvas->devicePixelRatioF());
+    // entry rule and to their type's range, and the fields show what is drawn.
+    CodeModel model = _model;
+    const QString refused = WhyPartOneRefused(CheckCode(model));
+    if (!refused.isEmpty()) model.parts[0].clear();
+    _drawn = DrawCode(model, _codeCanvas->devicePixelRatioF());
     setModel(_drawn->model());
     const ScreenCode& screen = _drawn->screen;
     _codeCanvas->showCode(screen, screen.screenPic ? &*screen.screenPic : nullptr, screen.pixelsPerPoint);
@@ -377,6 +452,8 @@ void MainWindow::DrawTheCode()
     // Each drawing ends an edit of the fields: what changed since the last one is a step of undo.
     _history->commit();
     emit codeDrawn();
+    if (!refused.isEmpty()) showAlert(refused);
+    return refused.isEmpty();
 }
 
 void MainWindow::showAlert(const QString& message)

@@ -9,6 +9,8 @@
 #include <QPointer>
 
 #include <array>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +53,14 @@ public:
 
     void setPrompts(Prompts prompts) { _prompts = std::move(prompts); }
 
+    // The moment a save, an export or a copy of the code is stamped with: the local time unless set.
+    void setClock(std::function<std::tm()> clock) { _clock = std::move(clock); }
+
+    // Makes the code one of `type` (the Code menu), as one step of undo, and draws it. Part 1 keeps its
+    // number when the type carries it and is emptied when it does not; parts 2 to 5 are emptied for a type
+    // of one number. The alert says what was emptied.
+    void setCodeType(CodeType type);
+
     // The changes of the model that Edit > Undo and Redo step through.
     ModelHistory* history() const { return _history; }
 
@@ -66,7 +76,10 @@ public:
     AlertWindow* alertWindow() const;
 
 public slots:
-    void DrawTheCode();
+    // Draws the fields as they stand. A number in part 1 outside its type's range (one the entry rule lets
+    // through while it is typed, such as 2 for a one-value code) is not drawn: part 1 is emptied and the
+    // alert names the range. False then, so that a save, an export, a printout or a copy stops there.
+    bool DrawTheCode();
     void open();
     bool saveAs();
     bool exportCode();
@@ -105,10 +118,12 @@ private:
     void showEnabledParts();
     void setPartEnabled(int part, bool enabled);
     QLineEdit* dimensionField(Dimension dimension) const;
+    std::tm now() const;
 
     CodeModel _model;
     std::optional<DrawnCode> _drawn;
     Prompts _prompts;
+    std::function<std::tm()> _clock;
     std::unique_ptr<QPrinter> _printer; // made on first use: most runs never print
     ModelHistory* _history = nullptr;
     std::unique_ptr<CodeClippings> _clippings; // made on first use

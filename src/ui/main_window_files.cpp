@@ -52,7 +52,9 @@ QPixmap DragPicture(const Picture& code)
 {
     const QSize size = QSize(code.width(), code.height()).scaled(160, 80, Qt::KeepAspectRatio);
     if (size.isEmpty()) return {};
-    return QPixmap::fromImage(RowImage(code).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // A code of one band is its one row stretched; a two-track code's tracks are drawn as they stand.
+    const QImage image = code.oneBand() ? RowImage(code) : ToQImage(code);
+    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 // A drop copies: a file manager must never take a move as done and remove the document.
@@ -65,6 +67,11 @@ bool TakeAsCopy(QDropEvent* event)
 }
 
 } // namespace
+
+std::tm MainWindow::now() const
+{
+    return _clock ? _clock() : LocalTimeNow();
+}
 
 bool MainWindow::loadFile(const QString& path)
 {
@@ -110,7 +117,7 @@ bool MainWindow::saveAs()
 {
     // The document's preview and width ratio come from the last drawing: draw the fields as they are now,
     // so that the document describes one code throughout.
-    DrawTheCode();
+    if (!DrawTheCode()) return false;
     const QString path = _prompts.saveFileName(DocumentName(_model));
     if (path.isEmpty()) return false;
     return writeDrawnCode(*FindFormat("eps"), OutputOptions{}, path, QStringLiteral("saved"));
@@ -119,7 +126,7 @@ bool MainWindow::saveAs()
 bool MainWindow::exportCode()
 {
     // Drawn first, as Save As does, so that the file shows the fields as they are now.
-    DrawTheCode();
+    if (!DrawTheCode()) return false;
     const std::optional<ExportChoice> choice = _prompts.chooseExport();
     if (!choice || !choice->format) return false;
     const FileType& type = choice->format->file;
@@ -132,7 +139,7 @@ bool MainWindow::exportCode()
 bool MainWindow::writeDrawnCode(const OutputFormat& format, OutputOptions options, const QString& path,
                                 const QString& doneAs)
 {
-    options.when = LocalTimeNow();
+    options.when = now();
     std::string bytes;
     try {
         bytes = format.write(*_drawn, options);
@@ -151,7 +158,7 @@ bool MainWindow::writeDrawnCode(const OutputFormat& format, OutputOptions option
 
 void MainWindow::print()
 {
-    DrawTheCode();
+    if (!DrawTheCode()) return;
     if (!_printer) _printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!_prompts.confirmPrint(*_printer)) return;
 
@@ -184,9 +191,9 @@ std::unique_ptr<QMimeData> MainWindow::codeMimeData()
 {
     if (!hasCodeData()) return nullptr;
     // Drawn first, as for a save: what leaves the window is the code the fields describe, and it is shown.
-    DrawTheCode();
+    if (!DrawTheCode()) return nullptr;
     if (!_clippings) _clippings = std::make_unique<CodeClippings>();
-    return _clippings->mimeData(*_drawn, LocalTimeNow());
+    return _clippings->mimeData(*_drawn, now());
 }
 
 void MainWindow::copyCode()

@@ -1,8 +1,10 @@
 #include "ui/menu.h"
 
+#include "model/code_type.h"
 #include "ui/main_window.h"
 #include "ui/model_history.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -49,6 +51,25 @@ const HelpTexts CLEAR_HELP{QStringLiteral("Removes the selected text without pla
                            QStringLiteral("Removes the selected text without placing it on the clipboard.") +
                                NO_SELECTION};
 
+// What an item of the Code menu makes.
+QString CodeTypeHelp(const CodeTypeRow& row)
+{
+    QString help;
+    switch (row.type) {
+    case CodeType::Parts:
+        help = QStringLiteral("Makes a code of up to five parts, each a number from %1 to %2 in its own "
+                              "colour.");
+        break;
+    case CodeType::OneValue:
+        help = QStringLiteral("Makes a code of one number from %1 to %2, in part 1.");
+        break;
+    case CodeType::TwoTrack:
+        help = QStringLiteral("Makes a two-track code of one number from %1 to %2, in part 1.");
+        break;
+    }
+    return help.arg(row.low).arg(row.high);
+}
+
 void SetHelp(QAction* action, const QString& help)
 {
     action->setStatusTip(help);
@@ -87,6 +108,7 @@ Menu::Menu(MainWindow* window, const QList<TemplateEntry>& templates, QWidget* p
     createFileMenu();
     createEditMenu();
     createFormatsMenu(templates);
+    createCodeMenu();
     createHelpMenu();
 
     connect(window, &MainWindow::modelChanged, this, &Menu::updateActions);
@@ -194,6 +216,23 @@ void Menu::createFormatsMenu(const QList<TemplateEntry>& templates)
     }
 }
 
+void Menu::createCodeMenu()
+{
+    QMenu* code = addCommandMenu(QStringLiteral("&Code"));
+    // One type at a time: the item of the model's type is checked (updateActions), also after an undo.
+    auto* types = new QActionGroup(this);
+    types->setExclusive(true);
+    for (const CodeTypeRow& row : CODE_TYPES) {
+        QAction* item = code->addAction(QString::fromUtf8(row.title.data(), qsizetype(row.title.size())));
+        item->setCheckable(true);
+        types->addAction(item);
+        SetHelp(item, CodeTypeHelp(row));
+        const CodeType type = row.type;
+        connect(item, &QAction::triggered, _window, [this, type] { _window->setCodeType(type); });
+        _codeTypes.append(item);
+    }
+}
+
 void Menu::createHelpMenu()
 {
     QMenu* help = addCommandMenu(QStringLiteral("&Help"));
@@ -244,6 +283,7 @@ void Menu::updateActions()
 
     for (QAction* item : _formatsTemplateName)
         item->setEnabled(_theFormatSize > 0);
+    _codeTypes[static_cast<qsizetype>(_window->model().type)]->setChecked(true);
 
     const ModelHistory& history = *_window->history();
     SetEnabled(_editUndo, history.canUndo(), UNDO_HELP);

@@ -11,8 +11,8 @@ class QAction;
 class QLineEdit;
 class QMenu;
 
-// The menu bar: File, Edit, Formats and Help. What is enabled is worked out in one place, updateActions,
-// which runs whenever what it depends on changes, so that menus and shortcuts always agree.
+// The menu bar: File, Edit, Formats, Code and Help. What is enabled is worked out in one place,
+// updateActions, which runs whenever what it depends on changes, so that menus and shortcuts always agree.
 namespace quillmark {
 
 class MainWindow;
@@ -35,6 +35,8 @@ public:
     QAction* editPaste() const { return _editPaste; }
     QAction* editClear() const { return _editClear; }
     const QList<QAction*>& formatsTemplateName() const { return _formatsTemplateName; }
+    // The Code menu's items, one per code type in the order of CODE_TYPES.
+    const QList<QAction*>& codeTypes() const { return _codeTypes; }
     QAction* helpGotowebsite() const { return _helpGotowebsite; }
     QAction* appleAbout() const { return _appleAbout; }
 
@@ -48,6 +50,7 @@ private:
     void createFileMenu();
     void createEditMenu();
     void createFormatsMenu(const QList<TemplateEntry>& templates);
+    void createCodeMenu();
     void createHelpMenu();
     QMenu* addCommandMenu(const QString& title);
     QLineEdit* focusedField() const;
@@ -67,6 +70,7 @@ private:
     QAction* _editClear = nullptr;
     QList<QAction*> _formatsTemplateName;
     int _theFormatSize = 0;
+    QList<QAction*> _codeTypes;
     QAction* _helpGotowebsite = nullptr;
     QAction* _appleAbout = nullptr;
     std::optional<bool> _clipboardHasText; // asked once per change of the clipboard

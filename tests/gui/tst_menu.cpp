@@ -103,7 +103,7 @@ void TestMenu::menusHoldTheirItems()
     QStringList titles;
     for (QAction* action : menu->actions())
         titles << action->text().remove(QLatin1Char('&'));
-    QCOMPARE(titles, (QStringList{"File", "Edit", "Formats", "Help"}));
+    QCOMPARE(titles, (QStringList{"File", "Edit", "Formats", "Code", "Help"}));
 
     auto texts = [](QMenu* m) {
         QStringList list;
@@ -115,6 +115,8 @@ void TestMenu::menusHoldTheirItems()
              (QStringList{"Open", "Save As...", "Export...", "-", "Print", "-", "Quit"}));
     QCOMPARE(texts(menuTitled(menu, "Edit")),
              (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Clear"}));
+    QCOMPARE(texts(menuTitled(menu, "Code")),
+             (QStringList{"Pharmacode in &Parts", "Pharmacode, &One Value", "&Two-Track Pharmacode"}));
     QCOMPARE(texts(menuTitled(menu, "Help")),
              (QStringList{"Go to website...", "-", QStringLiteral("About\u2026")}));
 
