@@ -25,10 +25,40 @@ constexpr double ONE_WIDTH_SPLIT_MM = (READER_LIMITS.narrowMm.high + READER_LIMI
 // The most bars whose sum fits 64 bits: sixty-three wide bars make 2^64 - 2.
 constexpr int MAX_SUMMED_BARS = 63;
 
+// The most two-track bars whose value fits 64 bits: forty full bars make 3 (3^40 - 1) / 2, about 1.82e19.
+constexpr int MAX_SUMMED_TRACK_BARS = 40;
+
 bool Sees(SeenColours seen, Pixel colour)
 {
     if (colour == WHITE_PIXEL) return false;
     return seen.empty() || std::find(seen.begin(), seen.end(), colour) != seen.end();
+}
+
+ReadOutcome OutcomeOf(int barCount, int maxBars)
+{
+    if (barCount == 0) return ReadOutcome::NoBars;
+    if (barCount == 1) return ReadOutcome::SingleBar;
+    return barCount > maxBars ? ReadOutcome::TooManyBars : ReadOutcome::Reads;
+}
+
+// A bar as a reader scanning one row sees it: columns [left, right).
+struct Span {
+    std::int64_t left;
+    std::int64_t right;
+};
+
+// The bars of a row: runs that touch are one bar.
+std::vector<Span> SeenSpans(std::span<const ColourRun> runs, SeenColours seen)
+{
+    std::vector<Span> spans;
+    for (const ColourRun& run : runs) {
+        if (!Sees(seen, run.colour)) continue;
+        if (!spans.empty() && run.left == spans.back().right)
+            spans.back().right = run.left + run.width;
+        else
+            spans.push_back({run.left, run.left + run.width});
+    }
+    return spans;
 }
 
 } // namespace
@@ -55,12 +85,21 @@ Reading ReadWidths(std::span<const double> widths, double oneWidthSplit)
         reading.value = value;
     }
 
-    if (reading.barCount() == 1)
-        reading.outcome = ReadOutcome::SingleBar;
-    else if (reading.barCount() > READER_LIMITS.maxBars)
-        reading.outcome = ReadOutcome::TooManyBars;
-    else
-        reading.outcome = ReadOutcome::Reads;
+    reading.outcome = OutcomeOf(reading.barCount(), READER_LIMITS.maxBars);
+    return reading;
+}
+
+Reading ReadTrackPattern(std::string pattern)
+{
+    Reading reading;
+    reading.pattern = std::move(pattern);
+    if (reading.barCount() <= MAX_SUMMED_TRACK_BARS) {
+        std::uint64_t value = 0;
+        for (char bar : reading.pattern)
+            value = value * 3 + (bar == 'L' ? 1 : bar == 'U' ? 2 : 3);
+        reading.value = value;
+    }
+    reading.outcome = OutcomeOf(reading.barCount(), TWO_TRACK_LIMITS.maxBars);
     return reading;
 }
 
@@ -101,6 +140,50 @@ Reading ReadPicture(const Picture& picture, SeenColours seen, double oneWidthSpl
 {
     const std::vector<ColourRun> runs = ColourRuns(picture.row());
     return ReadRuns(runs, seen, oneWidthSplit);
+}
+
+Reading ReadTracks(std::span<const ColourRun> upper, std::span<const ColourRun> lower, SeenColours seen)
+{
+    const std::vector<Span> uppers = SeenSpans(upper, seen);
+    const std::vector<Span> lowers = SeenSpans(lower, seen);
+    // Left to right over both rows: a bar takes in every bar of either row that overlaps it.
+    std::string pattern;
+    auto u = uppers.begin();
+    auto l = lowers.begin();
+    while (u != uppers.end() || l != lowers.end()) {
+        const bool upperFirst = l == lowers.end() || (u != uppers.end() && u->left <= l->left);
+        std::int64_t right = upperFirst ? u->right : l->right;
+        bool onUpper = false;
+        bool onLower = false;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (; u != uppers.end() && u->left < right; ++u, grew = true) {
+                onUpper = true;
+                right = std::max(right, u->right);
+            }
+            for (; l != lowers.end() && l->left < right; ++l, grew = true) {
+                onLower = true;
+                right = std::max(right, l->right);
+            }
+        }
+        pattern += onUpper && onLower ? 'F' : onUpper ? 'U' : 'L';
+    }
+    return ReadTrackPattern(std::move(pattern));
+}
+
+TrackRows TrackRowsOf(int height)
+{
+    if (height <= 0) return {};
+    return {.upper = height / 4, .lower = static_cast<int>(std::int64_t{height} * 3 / 4)};
+}
+
+Reading ReadTwoTrackPicture(const Picture& picture, SeenColours seen)
+{
+    const TrackRows rows = TrackRowsOf(picture.height());
+    if (rows.upper < 0) return {};
+    const std::vector<ColourRun> upper = ColourRuns(picture.rowAt(rows.upper));
+    const std::vector<ColourRun> lower = ColourRuns(picture.rowAt(rows.lower));
+    return ReadTracks(upper, lower, seen);
 }
 
 std::string Describe(const Reading& reading)

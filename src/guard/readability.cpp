@@ -101,23 +101,45 @@ std::vector<int> PartsOfRuns(std::span<const ColourRun> runs, const BarGeometry&
     return parts;
 }
 
-void CheckBarCounts(ReadabilityReport& report)
+// How the messages name a code of one number, and the symbology's bar counts.
+std::string CodeOfOneNumber(CodeType type)
 {
+    const BarCounts counts = BarCountsOf(type);
+    return std::string(type == CodeType::TwoTrack ? "a two-track code" : "a code of one value") + " has " +
+           std::to_string(counts.low) + " to " + std::to_string(counts.high) + " bars";
+}
+
+void CheckBarCounts(ReadabilityReport& report, CodeType type)
+{
+    const BarCounts counts = BarCountsOf(type);
     for (const InkReading& ink : report.inks) {
         const Reading& reading = ink.reading;
         const int count = reading.barCount();
         if (count == 0) continue; // nothing drawn that a reader sees: the colour's contrast says why
         const std::string subject = Subject(report, ink);
-        if (count == 1)
+        if (count == 1 && type != CodeType::Parts)
+            report.findings.push_back(
+                {Rule::TooFewBars, ink.parts,
+                 subject + " is a single bar, which no reader decodes: " + CodeOfOneNumber(type) + "."});
+        else if (count == 1)
             report.findings.push_back({Rule::TooFewBars, ink.parts,
                                        subject +
                                            " is a single bar, which no reader decodes: readers' guides "
                                            "ask for at least " +
                                            MIN_BARS + " bars."});
-        else if (count < READER_LIMITS.minBars)
+        else if (count < counts.low)
             report.findings.push_back({Rule::TooFewBars, ink.parts,
                                        subject + " has only " + std::to_string(count) +
                                            " bars: readers' guides ask for at least " + MIN_BARS + "."});
+        if (type == CodeType::TwoTrack) {
+            if (count > counts.high)
+                report.findings.push_back({Rule::TooManyBars, ink.parts,
+                                           subject + " has " + std::to_string(count) +
+                                               " bars: a two-track reader decodes at most " +
+                                               std::to_string(counts.high) + " (values up to " +
+                                               std::to_string(TWO_TRACK_LIMITS.maxValue) + ")."});
+            continue; // its bars are all of one width, and tell their digits by their tracks
+        }
         const bool allNarrow = reading.pattern.find('W') == std::string::npos;
         const bool allWide = reading.pattern.find('N') == std::string::npos;
         if (count >= 2 && (allNarrow || allWide)) {
@@ -136,7 +158,7 @@ void CheckBarCounts(ReadabilityReport& report)
                                            value + ": a reader cannot tell " + confusion +
                                            ", and readers' guides rule such values out."});
         }
-        if (count > READER_LIMITS.maxBars)
+        if (count > counts.high)
             report.findings.push_back({Rule::TooManyBars, ink.parts,
                                        subject + " has " + std::to_string(count) +
                                            " bars: a one-track reader decodes at most " +
@@ -145,17 +167,16 @@ void CheckBarCounts(ReadabilityReport& report)
     }
 }
 
-void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry)
+void CheckQuietZones(ReadabilityReport& report, const BarGeometry& geometry, double minQuietZoneMm)
 {
     auto mm = [&](double length) { return LengthMm(length, geometry); };
-
     const Bar& first = geometry.bars.front();
     const Bar& last = geometry.bars.back();
     // The right quiet zone is what the box leaves after the last bar: the margin, and whatever the layout
     // adds there.
     const double leftMm = mm(first.left);
     const double rightMm = mm(geometry.width - (last.left + last.width));
-    const double minQuiet = READER_LIMITS.minQuietZoneMm - EPSILON_MM;
+    const double minQuiet = minQuietZoneMm - EPSILON_MM;
     if (leftMm < minQuiet || rightMm < minQuiet) {
         std::string where;
         if (leftMm < minQuiet) where = Hundredths(leftMm) + " mm on the left";
@@ -164,8 +185,25 @@ void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry)
         report.findings.push_back({Rule::QuietZone,
                                    {},
                                    "The quiet zone is " + where + ": readers need at least " +
-                                       NumberToText(READER_LIMITS.minQuietZoneMm) + " mm on each side."});
+                                       NumberToText(minQuietZoneMm) + " mm on each side."});
     }
+}
+
+// A width of `what`, against the widths readers accept.
+void CheckWidth(ReadabilityReport& report, Rule rule, const char* what, double widthMm, RangeMm range)
+{
+    if (widthMm >= range.low - EPSILON_MM && widthMm <= range.high + EPSILON_MM) return;
+    report.findings.push_back({rule,
+                               {},
+                               std::string(what) + " are " + Hundredths(widthMm) +
+                                   " mm wide: readers accept " + Hundredths(range.low) + " to " +
+                                   Hundredths(range.high) + " mm."});
+}
+
+void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry)
+{
+    auto mm = [&](double length) { return LengthMm(length, geometry); };
+    CheckQuietZones(report, geometry, READER_LIMITS.minQuietZoneMm);
 
     const double heightMm = mm(geometry.height);
     if (heightMm < READER_LIMITS.minHeightMm - EPSILON_MM)
@@ -175,20 +213,35 @@ void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry)
                                        " mm high: readers need at least " +
                                        NumberToText(READER_LIMITS.minHeightMm) + " mm (8 mm is standard)."});
 
-    auto checkWidth = [&](Rule rule, const char* what, double widthMm, RangeMm range) {
-        if (widthMm >= range.low - EPSILON_MM && widthMm <= range.high + EPSILON_MM) return;
-        report.findings.push_back({rule,
-                                   {},
-                                   std::string(what) + " are " + Hundredths(widthMm) +
-                                       " mm wide: readers accept " + Hundredths(range.low) + " to " +
-                                       Hundredths(range.high) + " mm."});
-    };
     const auto& bars = geometry.bars;
     if (std::any_of(bars.begin(), bars.end(), [](const Bar& bar) { return !bar.wide; }))
-        checkWidth(Rule::NarrowBar, "Narrow bars", mm(geometry.narrow), READER_LIMITS.narrowMm);
+        CheckWidth(report, Rule::NarrowBar, "Narrow bars", mm(geometry.narrow), READER_LIMITS.narrowMm);
     if (std::any_of(bars.begin(), bars.end(), [](const Bar& bar) { return bar.wide; }))
-        checkWidth(Rule::WideBar, "Wide bars", mm(geometry.wide), READER_LIMITS.wideMm);
-    if (bars.size() >= 2) checkWidth(Rule::Space, "Spaces", mm(geometry.gap), READER_LIMITS.spaceMm);
+        CheckWidth(report, Rule::WideBar, "Wide bars", mm(geometry.wide), READER_LIMITS.wideMm);
+    if (bars.size() >= 2) CheckWidth(report, Rule::Space, "Spaces", mm(geometry.gap), READER_LIMITS.spaceMm);
+}
+
+// The two-track code: each track is half the code's height, and bars and spaces are one module each.
+void CheckTwoTrackDimensions(ReadabilityReport& report, const BarGeometry& geometry)
+{
+    auto mm = [&](double length) { return LengthMm(length, geometry); };
+    CheckQuietZones(report, geometry, TWO_TRACK_LIMITS.minQuietZoneMm);
+
+    // The layout gives the lower track half the height and the upper track the rest.
+    const double lowerMm = mm(geometry.height / 2);
+    const double upperMm = mm(geometry.height - geometry.height / 2);
+    const double trackMm = std::min(lowerMm, upperMm);
+    if (trackMm < TWO_TRACK_LIMITS.minTrackHeightMm - EPSILON_MM)
+        report.findings.push_back(
+            {Rule::BarHeight,
+             {},
+             "The tracks are " + Hundredths(trackMm) + " mm high: a two-track reader needs at least " +
+                 NumberToText(TWO_TRACK_LIMITS.minTrackHeightMm) + " mm on each (" +
+                 NumberToText(TWO_TRACK_LIMITS.standardHeightMm) + " mm for the code is standard)."});
+
+    CheckWidth(report, Rule::BarWidth, "Bars", mm(geometry.narrow), TWO_TRACK_LIMITS.barMm);
+    if (geometry.bars.size() >= 2)
+        CheckWidth(report, Rule::Space, "Spaces", mm(geometry.gap), TWO_TRACK_LIMITS.spaceMm);
 }
 
 void CheckColours(ReadabilityReport& report, const Code& code, const std::vector<InkGroup>& groups)
@@ -244,7 +297,7 @@ void CheckColours(ReadabilityReport& report, const Code& code, const std::vector
 
 // Where a reader's bars are parted by more than a space: at a change of ink, a reader of every ink sees the
 // space and the colour-change gap as one; a reader of one ink takes the bars of other inks for paper too.
-void CheckSpacesSeen(ReadabilityReport& report, const Code& code, const BarGeometry& geometry)
+void CheckSpacesSeen(ReadabilityReport& report, const Code& code, const BarGeometry& geometry, RangeMm range)
 {
     struct Reader {
         std::string name;
@@ -267,7 +320,6 @@ void CheckSpacesSeen(ReadabilityReport& report, const Code& code, const BarGeome
         readers.push_back({std::move(name), ink.parts});
     }
 
-    const RangeMm range = READER_LIMITS.spaceMm;
     for (const Reader& reader : readers) {
         const Bar* previous = nullptr;
         double widestMm = 0;
@@ -295,14 +347,45 @@ void CheckSpacesSeen(ReadabilityReport& report, const Code& code, const BarGeome
     }
 }
 
+// The rows a reader scans: the one row of a one-track code; the upper track's row, then the lower track's,
+// of a two-track code.
+using ScannedRows = std::vector<std::vector<ColourRun>>;
+
+ScannedRows ScanRows(CodeType type, const Picture& picture)
+{
+    if (type != CodeType::TwoTrack) return {ColourRuns(picture.row())};
+    const TrackRows rows = TrackRowsOf(picture.height());
+    if (rows.upper < 0) return {{}, {}};
+    return {ColourRuns(picture.rowAt(rows.upper)), ColourRuns(picture.rowAt(rows.lower))};
+}
+
+// The runs of the rows that belong to `parts`.
+ScannedRows RowsOfParts(const ScannedRows& rows, const BarGeometry& geometry, const std::vector<int>& parts)
+{
+    ScannedRows own;
+    for (const std::vector<ColourRun>& runs : rows) {
+        const std::vector<int> runParts = PartsOfRuns(runs, geometry);
+        own.emplace_back();
+        for (std::size_t k = 0; k < runs.size(); ++k)
+            if (std::ranges::find(parts, runParts[k]) != parts.end()) own.back().push_back(runs[k]);
+    }
+    return own;
+}
+
+Reading ReadRows(CodeType type, const ScannedRows& rows, double oneWidthSplit)
+{
+    if (type == CodeType::TwoTrack) return ReadTracks(rows[0], rows[1], {});
+    return ReadRuns(rows[0], {}, oneWidthSplit);
+}
+
 } // namespace
 
 ReadabilityReport CheckReadability(const Code& code, const BarGeometry& geometry, const Picture& picture)
 {
     ReadabilityReport report;
     const double split = DesignedOneWidthSplit(geometry);
-    const std::vector<ColourRun> runs = ColourRuns(picture.row());
-    report.whole = ReadRuns(runs, {}, split);
+    const ScannedRows rows = ScanRows(code.type, picture);
+    report.whole = ReadRows(code.type, rows, split);
     if (geometry.bars.empty()) {
         report.findings.push_back(
             {Rule::TooFewBars, {}, "The code has no bars: there is nothing for a reader to decode."});
@@ -310,19 +393,20 @@ ReadabilityReport CheckReadability(const Code& code, const BarGeometry& geometry
     }
 
     const std::vector<InkGroup> groups = InkGroups(code, geometry);
-    const std::vector<int> runParts = PartsOfRuns(runs, geometry);
     for (const InkGroup& group : groups) {
-        std::vector<ColourRun> own;
-        for (std::size_t k = 0; k < runs.size(); ++k)
-            if (std::ranges::find(group.reading.parts, runParts[k]) != group.reading.parts.end())
-                own.push_back(runs[k]);
         report.inks.push_back(group.reading);
-        report.inks.back().reading = ReadRuns(own, {}, split);
+        report.inks.back().reading =
+            ReadRows(code.type, RowsOfParts(rows, geometry, group.reading.parts), split);
     }
 
-    CheckBarCounts(report);
-    CheckDimensions(report, geometry);
-    CheckSpacesSeen(report, code, geometry);
+    CheckBarCounts(report, code.type);
+    if (code.type == CodeType::TwoTrack) {
+        CheckTwoTrackDimensions(report, geometry);
+        CheckSpacesSeen(report, code, geometry, TWO_TRACK_LIMITS.spaceMm);
+    } else {
+        CheckDimensions(report, geometry);
+        CheckSpacesSeen(report, code, geometry, READER_LIMITS.spaceMm);
+    }
     CheckColours(report, code, groups);
     std::stable_sort(report.findings.begin(), report.findings.end(),
                      [](const Finding& a, const Finding& b) { return a.rule < b.rule; });
@@ -387,6 +471,8 @@ std::string_view RuleName(Rule rule)
         return "narrow-bar";
     case Rule::WideBar:
         return "wide-bar";
+    case Rule::BarWidth:
+        return "bar-width";
     case Rule::Space:
         return "space";
     case Rule::RedLightContrast:

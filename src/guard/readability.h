@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-// Will it scan? The readability check of a drawn code: what a one-track reader decodes from the bars as
-// drawn, and each rule the code breaks, with its reason. The limits are the table in reader_limits.h.
+// Will it scan? The readability check of a drawn code: what a one-track reader, or for a two-track code a
+// two-track reader, decodes from the bars as drawn, and each rule the code breaks, with its reason. The
+// limits are the tables in reader_limits.h.
 namespace quillmark {
 
 struct BarGeometry;
@@ -17,13 +18,14 @@ class Picture;
 struct Rendering;
 
 enum class Rule {
-    TooFewBars,  // fewer than 3 bars read as one code, or none at all
+    TooFewBars,  // fewer than 3 bars read as one code (2 for a code of one number), or none at all
     OneWidth,    // all narrow or all wide: 2^k - 1 and 2^(k+1) - 2
-    TooManyBars, // more than 16 bars, a value above 131070, read as one code
+    TooManyBars, // more than 16 bars, a value above the largest, read as one code
     QuietZone,   // under 6 mm on either side
-    BarHeight,   // under 6 mm
-    NarrowBar,   // narrow bars, wide bars and spaces outside the widths readers accept
+    BarHeight,   // under 6 mm; a two-track code's tracks under 4 mm each
+    NarrowBar,   // narrow bars, wide bars, two-track bars and spaces outside the widths readers accept
     WideBar,
+    BarWidth,
     Space,            // also where a reader of one ink, or of every ink, sees more white between bars
     RedLightContrast, // a colour that a reader lighting the code in red hardly sees
     SameInks,         // parts that print with the same inks, and so read as one code
