@@ -94,8 +94,8 @@ TEST(FormatsTest, OpenReadsTheDocumentAndThePdfAndNothingElse)
     }
 }
 
-// A bar is a rectangle: the vector writers draw one that spans part of the height where it stands, and the
-// bitmaps, which repeat one row, refuse it rather than draw it wrong.
+// A bar is a rectangle: the vector writers draw one that spans part of the height where it stands, and so
+// do the bitmaps, on the rows its edges round to, counted from the top of the box.
 TEST(FormatsTest, VectorWritersDrawBarsAsRectangles)
 {
     DrawnCode code = LayOutCode(MakeModel({.parts = {"1234"}}));
@@ -114,5 +114,7 @@ TEST(FormatsTest, VectorWritersDrawBarsAsRectangles)
               std::string::npos)
         << svg;
 
-    EXPECT_THROW(LayOutPixels(code.geometry, 300), std::invalid_argument);
+    const PixelRun run = LayOutPixels(code.geometry, 300).bars[1];
+    EXPECT_EQ(run.top, PixelEdge(code.geometry.height - 15, 300));
+    EXPECT_EQ(run.bottom, PixelEdge(code.geometry.height - 10, 300));
 }

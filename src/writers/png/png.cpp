@@ -49,13 +49,13 @@ int BitDepthFor(std::size_t colours)
     return colours <= 2 ? 1 : colours <= 4 ? 2 : 4;
 }
 
-// The one row of the image: palette entries packed `bitDepth` to a pixel, leftmost in the high bits.
-std::vector<png_byte> PackedRow(const PixelLayout& layout, const Palette& palette, int bitDepth)
+// A row crossed by `bars`: palette entries packed `bitDepth` to a pixel, leftmost in the high bits.
+std::vector<png_byte> PackedRow(std::int64_t width, const std::vector<PixelRun>& bars, const Palette& palette,
+                                int bitDepth)
 {
-    const auto width = static_cast<std::size_t>(layout.width);
     const auto bits = static_cast<std::size_t>(bitDepth);
-    std::vector<png_byte> row((width * bits + 7) / 8, 0); // white is entry 0
-    for (const PixelRun& run : layout.bars) {
+    std::vector<png_byte> row((static_cast<std::size_t>(width) * bits + 7) / 8, 0); // white is entry 0
+    for (const PixelRun& run : bars) {
         const png_byte entry = palette.of[static_cast<std::size_t>(run.part)];
         for (auto x = static_cast<std::size_t>(run.left); x < static_cast<std::size_t>(run.right); ++x) {
             const std::size_t bit = x * bits;
@@ -63,6 +63,21 @@ std::vector<png_byte> PackedRow(const PixelLayout& layout, const Palette& palett
         }
     }
     return row;
+}
+
+// The packed row of each band of rows, top to bottom.
+struct BandRow {
+    std::int64_t top;
+    std::int64_t bottom;
+    std::vector<png_byte> row;
+};
+
+std::vector<BandRow> PackedBands(const PixelLayout& layout, const Palette& palette, int bitDepth)
+{
+    std::vector<BandRow> rows;
+    for (const PixelBand& band : PixelBands(layout))
+        rows.push_back({band.top, band.bottom, PackedRow(layout.width, band.bars, palette, bitDepth)});
+    return rows;
 }
 
 struct Sink {
@@ -96,7 +111,8 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 // Everything that can fail inside libpng, which reports failure by a long jump back here: no object with a
 // destructor lives in this frame.
 bool WriteImage(png_structp png, png_infop info, const PixelLayout& layout, double dpi,
-                const Palette& palette, int bitDepth, const png_byte* row, png_text* texts, int textCount)
+                const Palette& palette, int bitDepth, const std::vector<BandRow>& rows, png_text* texts,
+                int textCount)
 {
     if (setjmp(png_jmpbuf(png))) return false;
 
@@ -108,14 +124,16 @@ bool WriteImage(png_structp png, png_infop info, const PixelLayout& layout, doub
     png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
     png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
     png_set_text(png, info, texts, textCount);
-    // "Up" leaves every row after the first all zeros; runs are what zlib's run-length strategy is for.
+    // "Up" leaves every row after the first of its band all zeros; runs are what zlib's run-length strategy
+    // is for.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_strategy(png, Z_RLE);
     png_set_compression_level(png, Z_BEST_COMPRESSION);
 
     png_write_info(png, info);
-    for (std::int64_t y = 0; y < layout.height; ++y)
-        png_write_row(png, row);
+    for (const BandRow& band : rows)
+        for (std::int64_t y = band.top; y < band.bottom; ++y)
+            png_write_row(png, band.row.data());
     png_write_end(png, info);
     return true;
 }
@@ -127,7 +145,7 @@ std::string PngBytes(const Code& code, const BarGeometry& geometry, double dpi)
     const PixelLayout layout = LayOutPixels(geometry, dpi);
     const Palette palette = PaletteOf(code, geometry);
     const int bitDepth = BitDepthFor(palette.colours.size());
-    const std::vector<png_byte> row = PackedRow(layout, palette, bitDepth);
+    const std::vector<BandRow> rows = PackedBands(layout, palette, bitDepth);
 
     std::string title = ProposedFileName(code, PNG_FILE.suffix);
     std::string software = "Quillmark " + std::string(SetVersion());
@@ -148,7 +166,7 @@ std::string PngBytes(const Code& code, const BarGeometry& geometry, double dpi)
         throw std::runtime_error("the PNG library could not start");
     }
     png_set_write_fn(png, &sink, &AppendBytes, &Flush);
-    const bool written = WriteImage(png, info, layout, dpi, palette, bitDepth, row.data(), texts.data(),
+    const bool written = WriteImage(png, info, layout, dpi, palette, bitDepth, rows, texts.data(),
                                     static_cast<int>(texts.size()));
     png_destroy_write_struct(&png, &info);
     if (!written) throw std::runtime_error("the PNG image could not be written: " + sink.error);

@@ -9,7 +9,8 @@
 // An indexed image: palette entry 0 is the white box, then one entry per distinct part colour, at the fewest
 // bits per pixel that hold them (1, 2 or 4). pHYs holds the resolution in pixels per metre, sRGB says how
 // to read the colours, tEXt gives the title (the name a save proposes) and the software. Every row is
-// filtered "Up", so all rows after the first are zeros, and compressed by zlib run by run.
+// filtered "Up", so all rows but the first of each band of equal rows are zeros, and compressed by zlib run
+// by run.
 namespace quillmark {
 
 struct BarGeometry;

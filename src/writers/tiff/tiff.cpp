@@ -34,9 +34,10 @@
 //   242           n + 1 [+ 1]   DocumentName: the proposed file name, NUL-terminated, padded to an even size
 //   ...           m + 1 [+ 1]   Software: "Quillmark " and the version, the same
 //   ...           4 x height    StripOffsets: where each row's strip starts (LONG each)
-//   ...           s x height    StripByteCounts: the compressed row's size, s = 2 (SHORT) when it fits in 16
-//                               bits, else 4 (LONG)
-//   STRIPS        z x height    the strips, each the same compressed row of z bytes
+//   ...           s x height    StripByteCounts: each compressed row's size, s = 2 (SHORT) when the largest
+//                               fits in 16 bits, else 4 (LONG)
+//   STRIPS        z x height    the strips, top to bottom: each band of equal rows (one band for a
+//                               one-track code) the same compressed row of z bytes, repeated
 //
 // An array of one value (a code one pixel high) stands in its entry instead. Every offset is a u32, so the
 // whole file stays under 4 GiB.
@@ -60,13 +61,13 @@ CmykPixel PixelOf(Rgb colour)
     return {Sample(ink.cyan), Sample(ink.magenta), Sample(ink.yellow), Sample(ink.black)};
 }
 
-// The one row of the image, after the horizontal predictor (TIFF 6.0, section 14): each sample less the
+// A row crossed by `bars`, after the horizontal predictor (TIFF 6.0, section 14): each sample less the
 // same sample of the pixel to its left, modulo 256, the first pixel as it is.
-std::vector<std::uint8_t> PredictedRow(const PixelLayout& layout, const Code& code)
+std::vector<std::uint8_t> PredictedRow(std::int64_t width, const std::vector<PixelRun>& bars,
+                                       const Code& code)
 {
-    const auto width = static_cast<std::size_t>(layout.width);
-    std::vector<std::uint8_t> row(width * SAMPLES, 0); // white is no ink
-    for (const PixelRun& run : layout.bars) {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * SAMPLES, 0); // white is no ink
+    for (const PixelRun& run : bars) {
         const CmykPixel pixel = PixelOf(code.colours[static_cast<std::size_t>(run.part)]);
         for (auto x = static_cast<std::size_t>(run.left); x < static_cast<std::size_t>(run.right); ++x)
             std::memcpy(&row[x * SAMPLES], pixel.data(), SAMPLES);
@@ -87,6 +88,21 @@ std::string Deflated(const std::vector<std::uint8_t>& row)
         throw std::runtime_error("a row of the TIFF image could not be compressed");
     out.resize(size);
     return out;
+}
+
+// The rows [top, bottom), every one of them the same compressed strip.
+struct BandStrip {
+    std::int64_t top;
+    std::int64_t bottom;
+    std::string strip;
+};
+
+std::vector<BandStrip> BandStrips(const PixelLayout& layout, const Code& code)
+{
+    std::vector<BandStrip> strips;
+    for (const PixelBand& band : PixelBands(layout))
+        strips.push_back({band.top, band.bottom, Deflated(PredictedRow(layout.width, band.bars, code))});
+    return strips;
 }
 
 // Field types (TIFF 6.0, section 2) and their sizes.
@@ -187,10 +203,12 @@ bool FitsInEntry(const Entry& entry)
 std::string TiffBytes(const Code& code, const BarGeometry& geometry, double dpi)
 {
     const PixelLayout layout = LayOutPixels(geometry, dpi);
-    const std::string strip = Deflated(PredictedRow(layout, code));
+    const std::vector<BandStrip> strips = BandStrips(layout, code);
     const auto width = static_cast<std::uint32_t>(layout.width);
     const auto height = static_cast<std::uint32_t>(layout.height);
-    const bool shortCounts = strip.size() <= std::numeric_limits<std::uint16_t>::max();
+    const std::size_t largestStrip =
+        std::ranges::max(strips, {}, [](const BandStrip& b) { return b.strip.size(); }).strip.size();
+    const bool shortCounts = largestStrip <= std::numeric_limits<std::uint16_t>::max();
 
     // The strip tables are filled once the place of the strips is known.
     std::array<Entry, ENTRY_COUNT> entries{{
@@ -222,19 +240,24 @@ std::string TiffBytes(const Code& code, const BarGeometry& geometry, double dpi)
         const std::uint64_t size = std::uint64_t{entry.count} * SizeOfType(entry.type);
         if (size > 4) stripsOffset += PadToWord(size);
     }
-    const std::uint64_t fileSize = stripsOffset + std::uint64_t{height} * strip.size();
+    std::uint64_t fileSize = stripsOffset;
+    for (const BandStrip& band : strips)
+        fileSize += static_cast<std::uint64_t>(band.bottom - band.top) * band.strip.size();
     if (fileSize > std::numeric_limits<std::uint32_t>::max())
         throw std::runtime_error("the TIFF image would be larger than the 4 GiB a TIFF file can address");
 
     offsets.value.reserve(std::size_t{4} * height);
     byteCounts.value.reserve(std::size_t{SizeOfType(byteCounts.type)} * height);
-    for (std::uint32_t y = 0; y < height; ++y) {
-        AppendU32LE(offsets.value,
-                    static_cast<std::uint32_t>(stripsOffset + std::uint64_t{y} * strip.size()));
-        if (shortCounts)
-            AppendU16LE(byteCounts.value, static_cast<std::uint16_t>(strip.size()));
-        else
-            AppendU32LE(byteCounts.value, static_cast<std::uint32_t>(strip.size()));
+    std::uint64_t stripOffset = stripsOffset;
+    for (const BandStrip& band : strips) {
+        for (std::int64_t y = band.top; y < band.bottom; ++y) {
+            AppendU32LE(offsets.value, static_cast<std::uint32_t>(stripOffset));
+            if (shortCounts)
+                AppendU16LE(byteCounts.value, static_cast<std::uint16_t>(band.strip.size()));
+            else
+                AppendU32LE(byteCounts.value, static_cast<std::uint32_t>(band.strip.size()));
+            stripOffset += band.strip.size();
+        }
     }
 
     std::string out;
@@ -266,8 +289,9 @@ std::string TiffBytes(const Code& code, const BarGeometry& geometry, double dpi)
     }
     if (out.size() != stripsOffset) throw std::logic_error("the TIFF image's values are out of place");
 
-    for (std::uint32_t y = 0; y < height; ++y)
-        out += strip;
+    for (const BandStrip& band : strips)
+        for (std::int64_t y = band.top; y < band.bottom; ++y)
+            out += band.strip;
     return out;
 }
 

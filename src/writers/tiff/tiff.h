@@ -9,8 +9,9 @@
 // Baseline TIFF 6.0 with the CMYK extension: 8 bits of cyan, magenta, yellow and black per pixel
 // (Photometric Separated, InkSet CMYK), each the ink of the part as the document's PostScript program
 // prints it (a percentage p is round(p * 2.55)); XResolution and YResolution in pixels per inch. One row
-// per strip, each compressed losslessly by Deflate after the horizontal predictor. Every row is the same
-// row, so the one compressed row is written as every strip. The file is written here, byte by byte, with
+// per strip, each compressed losslessly by Deflate after the horizontal predictor. The rows of a band of
+// equal rows (every row of a one-track code; each track of a two-track code) are the same row, so the
+// band's one compressed row is written as each of its strips. The file is written here, byte by byte, with
 // zlib for the compression alone; tiff.cpp sets out its layout.
 namespace quillmark {
 
