@@ -59,33 +59,38 @@ std::optional<PrintedCode> RenderPrintedCode(const DrawnCode& code)
     const int sourceWidth = std::min(TruncToInt32(codeWidth), picture->width());
     if (target.isEmpty() || sourceWidth <= 0) return std::nullopt;
 
-    // Every row of the rendering is the same row, so one row stretched to the height draws it all.
-    return PrintedCode{RowImage(*picture), QRect(0, 0, sourceWidth, 1), target};
+    // Every row of a one-track code's rendering is the same row, so one row stretched to the height draws it
+    // all; the tracks of a two-track code are drawn from every row of the rendering.
+    const QImage image = RowImage(*picture);
+    return PrintedCode{image, QRect(0, 0, sourceWidth, image.height()), target};
 }
 
 void DrawPrintedCode(QPainter& painter, const PrintedCode& code)
 {
-    QImage row = code.row;
+    QImage image = code.image;
     QRect source = code.sourcePx;
 
     // A printer (or a PDF file) is handed the rendering whole and without lossy compression, whatever its
     // resolution: a mean of two colours, or a JPEG halo at a bar edge, is an ink the code does not have.
     // Only where the page is itself a picture with fewer pixels than the rendering (a screen, a 72 dpi image)
-    // is the row first reduced to the page's pixels, each the mean of the rendering's pixels it covers, as on
-    // screen. Either way it is then only replicated, never filtered again, so the bar edges stay as they are
-    // and nothing bleeds past the code's box.
+    // is the image first reduced to the page's pixels, each the mean of the rendering's pixels it covers, as
+    // on screen. Either way it is then only replicated, never filtered again, so the bar edges stay as they
+    // are and nothing bleeds past the code's box.
     const bool pageIsPixels = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
-    const qreal deviceWidth = painter.combinedTransform().mapRect(QRectF(code.targetPt)).width();
-    if (pageIsPixels && deviceWidth < source.width()) {
-        row = row.copy(source).scaled(qMax(1, qRound(deviceWidth)), 1, Qt::IgnoreAspectRatio,
-                                      Qt::SmoothTransformation);
-        source = row.rect();
+    const QRectF device = painter.combinedTransform().mapRect(QRectF(code.targetPt));
+    if (pageIsPixels && device.width() < source.width()) {
+        // A single row stays a single row, stretched to the height below; the rows of a code of several
+        // bands are reduced too.
+        const int height = source.height() == 1 ? 1 : qMax(1, qMin(source.height(), qRound(device.height())));
+        image = image.copy(source).scaled(qMax(1, qRound(device.width())), height, Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+        source = image.rect();
     }
 
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.drawImage(code.targetPt, row, source);
+    painter.drawImage(code.targetPt, image, source);
     painter.restore();
 }
 

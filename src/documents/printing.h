@@ -18,10 +18,11 @@ struct DrawnCode;
 inline constexpr int PRINT_LEFT_PT = 50; // top-left corner of the code on the page, in points
 inline constexpr int PRINT_TOP_PT = 50;
 
-// A code rendered for the page: one row of its rendering at RENDER_SCALE pixels per point, the part of the
-// row that prints, and where it goes on the page, in points from the corner of the printable area.
+// A code rendered for the page: its rendering at RENDER_SCALE pixels per point as RowImage gives it (one row
+// of a one-track code, every row of a two-track code), the part of it that prints, and where it goes on the
+// page, in points from the corner of the printable area.
 struct PrintedCode {
-    QImage row;
+    QImage image;
     QRect sourcePx;
     QRect targetPt;
 };

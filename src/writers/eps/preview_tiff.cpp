@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 namespace quillmark {
@@ -46,6 +47,24 @@ void AppendEntry(std::string& out, Tag tag, FieldType type, std::uint32_t count,
 void AppendShortEntry(std::string& out, Tag tag, std::uint16_t value)
 {
     AppendEntry(out, tag, FieldType::Short, 1, std::uint32_t{value} << 16);
+}
+
+// `rows` rows of `row`'s pixels, red, green and blue each.
+void AppendBandBytes(std::string& out, std::span<const Pixel> row, int rows)
+{
+    if (rows <= 0) return;
+    const std::size_t rowStart = out.size();
+    for (Pixel pixel : row) {
+        const Rgb c = pixel.ToRgb();
+        out += static_cast<char>(c.red);
+        out += static_cast<char>(c.green);
+        out += static_cast<char>(c.blue);
+    }
+    const std::size_t rowBytes = out.size() - rowStart;
+    out.resize(rowStart + rowBytes * static_cast<std::size_t>(rows));
+    for (int y = 1; y < rows; ++y)
+        std::memcpy(out.data() + rowStart + rowBytes * static_cast<std::size_t>(y), out.data() + rowStart,
+                    rowBytes);
 }
 
 } // namespace
@@ -92,20 +111,12 @@ void AppendPixelBytes(std::string& out, const Picture& picture)
     if (picture.width() > MAX_SIDE || picture.height() > MAX_SIDE)
         throw std::invalid_argument("preview wider or taller than a TIFF of 16-bit sizes");
 
-    // Every row of a code's picture is the same row: convert it once and repeat it.
-    const std::size_t rowStart = out.size();
-    for (Pixel pixel : picture.row()) {
-        const Rgb c = pixel.ToRgb();
-        out += static_cast<char>(c.red);
-        out += static_cast<char>(c.green);
-        out += static_cast<char>(c.blue);
+    // Every row of a band of the picture is the same row: convert it once and repeat it down the band.
+    const std::span<const Picture::Band> bands = picture.bands();
+    for (std::size_t k = 0; k < bands.size(); ++k) {
+        const int bottom = k + 1 < bands.size() ? bands[k + 1].top : picture.height();
+        AppendBandBytes(out, bands[k].row, bottom - bands[k].top);
     }
-    const std::size_t rowBytes = out.size() - rowStart;
-    out.resize(rowStart + rowBytes * static_cast<std::size_t>(picture.height()));
-    for (int y = 1; y < picture.height(); ++y)
-        std::memcpy(out.data() + rowStart + rowBytes * static_cast<std::size_t>(y), out.data() + rowStart,
-                    rowBytes);
-    if (picture.height() == 0) out.resize(rowStart);
 }
 
 std::string PixelBytes(const Picture& picture)
