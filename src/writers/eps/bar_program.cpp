@@ -36,6 +36,19 @@ constexpr std::array<Piece, 5> PIECES{{
               "\r"},
 }};
 
+// The loop that draws the bars of a two-track code: for each bar, SetTrack takes its letter and sets the
+// bottom and height of its track, TrackBox draws it there, and theOriginX moves on by the bar and one gap
+// (every bar of the code is as wide as every other). WriteDosEps puts the count, the letters, the counter and
+// the CMYK text between the pieces; "part4" ends the loop.
+constexpr std::array<Piece, 2> TRACK_PIECES{{
+    {"track1", " get SetTrack\r"
+               "newpath\r"
+               "theOriginX theOriginY theBarBottom add moveto TrackBox\r"},
+    {"track2", " fillCMYK\r"
+               "/theOriginX theOriginX theNarrowPlus add theGap add def\r"
+               "/"},
+}};
+
 } // namespace
 
 std::string BinaryLoose(std::string_view pattern)
@@ -55,7 +68,22 @@ std::string_view PatternBlock(std::string_view selector)
 {
     for (const Piece& piece : PIECES)
         if (piece.selector == selector) return piece.text;
+    for (const Piece& piece : TRACK_PIECES)
+        if (piece.selector == selector) return piece.text;
     return {};
+}
+
+std::string TrackLetters(std::string_view pattern)
+{
+    std::string out = " {\r[";
+    out.reserve(out.size() + 4 * pattern.size() + 2);
+    for (char bar : pattern) {
+        out += '(';
+        out += bar;
+        out += ") ";
+    }
+    out += "] ";
+    return out;
 }
 
 } // namespace quillmark

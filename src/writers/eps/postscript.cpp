@@ -134,6 +134,36 @@ void AppendPartPrograms(std::string& out, const Code& code, const BarGeometry& g
     }
 }
 
+// The heights of a two-track code's tracks, as its layout has them: the lower track half the height, the
+// upper track the rest.
+void AppendTrackDefinitions(std::string& out, const BarGeometry& geometry)
+{
+    const double lower = geometry.program.height / 2;
+    AppendDefinition(out, "theLowerHeight", NumberToText(lower));
+    AppendDefinition(out, "theUpperHeight", NumberToText(geometry.program.height - lower));
+}
+
+// The one part of a two-track code: each bar on its track, every bar as wide as a narrow bar and followed by
+// one gap.
+void AppendTrackProgram(std::string& out, const Code& code, const BarGeometry& geometry)
+{
+    for (const PartRun& run : geometry.parts) {
+        const auto part = static_cast<std::size_t>(run.part);
+        const std::string cmyk = RGBtoCMYK(code.colours[part]);
+        const std::string_view counter = COUNTERS[part];
+        out += std::to_string(run.pattern.size());
+        out += TrackLetters(run.pattern);
+        out += counter;
+        out += PatternBlock("track1");
+        out += cmyk;
+        out += PatternBlock("track2");
+        out += counter;
+        out += ' ';
+        out += counter;
+        out += PatternBlock("part4");
+    }
+}
+
 } // namespace
 
 std::string DateIt(const std::tm& when)
@@ -151,10 +181,17 @@ std::string PostScriptProgram(const Code& code, const BarGeometry& geometry, con
     postscript.reserve(POSTSCRIPT_RESERVE);
     AppendHeaderComments(postscript, code, values, when);
     AppendDefinitions(postscript, values);
+    // A two-track code has a program of its own beside the one of the one-track codes, which stays as it is.
+    const bool twoTrack = code.type == CodeType::TwoTrack;
+    if (twoTrack) AppendTrackDefinitions(postscript, geometry);
     postscript += subCMYK();
     postscript += CR;
+    if (twoTrack) postscript += TrackBlock();
     postscript += BoxBlock();
-    AppendPartPrograms(postscript, code, geometry);
+    if (twoTrack)
+        AppendTrackProgram(postscript, code, geometry);
+    else
+        AppendPartPrograms(postscript, code, geometry);
     AppendLine(postscript, "%%Trailer");
     postscript += "%%EOF";
     return postscript;

@@ -48,6 +48,27 @@ constexpr std::string_view BOX_BLOCK = "%%Define the BOX procedures\r"
                                        "0 0 0 0 fillCMYK\r"
                                        "\r";
 
+// A two-track code's bars stand on the lower track, the upper one or both: SetTrack takes a bar's letter
+// (L, U or F) and sets theBarBottom and theBarHeight to its track, and TrackBox draws a bar of the code's one
+// bar width from the current point up by theBarHeight.
+constexpr std::string_view TRACK_BLOCK = "%%Define the TRACK procedures\r"
+                                         "/SetTrack\r"
+                                         "{ dup (U) eq {\r"
+                                         "/theBarBottom theLowerHeight def\r"
+                                         "/theBarHeight theUpperHeight def\r"
+                                         "} {\r"
+                                         "/theBarBottom 0 def\r"
+                                         "/theBarHeight theHeightPlus def\r"
+                                         "} ifelse\r"
+                                         "(L) eq { /theBarHeight theLowerHeight def } if\r"
+                                         "} def\r"
+                                         "/TrackBox\r"
+                                         "{ theNarrowPlus 0 rlineto\r"
+                                         "0 theBarHeight rlineto\r"
+                                         "theNarrowMinus 0 rlineto\r"
+                                         "closepath } def\r"
+                                         "\r";
+
 } // namespace
 
 std::string subCMYK()
@@ -58,6 +79,11 @@ std::string subCMYK()
 std::string BoxBlock()
 {
     return std::string(BOX_BLOCK);
+}
+
+std::string TrackBlock()
+{
+    return std::string(TRACK_BLOCK);
 }
 
 } // namespace quillmark

@@ -11,4 +11,7 @@ std::string subCMYK();
 // fillCMYK, the boxes WideBox, NarrowBox and LightBox, "%%Begin Program" and the white background.
 std::string BoxBlock();
 
+// SetTrack and TrackBox, which a two-track code's program defines before BoxBlock.
+std::string TrackBlock();
+
 } // namespace quillmark
