@@ -7,13 +7,20 @@
 //       the same on a screen of two device pixels to the point
 //   xvfb-run -s "-screen 0 800x600x24" main_window_screenshot docs/readability-warnings.png --readability
 //       two black parts of 17 bars within 5 mm margins, and the list of the readability warnings open
+//   xvfb-run -s "-screen 0 800x600x24" main_window_screenshot docs/screenshots/two-track.png \
+//       --type two-track 654321 --menu
+//       a code of another type, chosen in the Code menu, with its number; --menu leaves the menu open
+//   xvfb-run -s "-screen 0 800x600x24" main_window_screenshot docs/screenshots/one-value.png \
+//       --type one-value 100000
 
 #include "app/app.h"
 #include "ui/main_window.h"
+#include "ui/menu.h"
 #include "ui/prompts.h"
 #include "ui/readability_line.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -27,11 +34,20 @@ using namespace quillmark;
 int main(int argc, char** argv)
 {
     App app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [--readability]\n", argv[0]);
+    auto usage = [argv] {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [--readability | --type KEY NUMBER [--menu]]\n", argv[0]);
         return 2;
-    }
+    };
+    if (argc < 2) return usage();
     const bool readability = argc > 2 && std::strcmp(argv[2], "--readability") == 0;
+    const CodeTypeRow* type = nullptr;
+    const char* number = nullptr;
+    if (argc > 4 && std::strcmp(argv[2], "--type") == 0) {
+        type = FindCodeType(argv[3]);
+        number = argv[4];
+        if (!type) return usage();
+    }
+    const bool openMenu = type && argc > 5 && std::strcmp(argv[5], "--menu") == 0;
     MainWindow* window = app.window();
     window->show();
     window->move(0, 0);
@@ -49,7 +65,12 @@ int main(int argc, char** argv)
     const Part colourful[] = {
         {"1234", QColor(200, 0, 0)}, {"56", QColor(0, 90, 170)}, {"789", QColor(0, 0, 0)}};
     const Part joined[] = {{"1234", QColor(0, 0, 0)}, {"200", QColor(0, 0, 0)}};
-    const auto parts = readability ? std::span<const Part>(joined) : std::span<const Part>(colourful);
+    const Part typed[] = {{number, QColor(0, 0, 0)}};
+    const auto parts = readability ? std::span<const Part>(joined)
+                       : type      ? std::span<const Part>(typed)
+                                   : std::span<const Part>(colourful);
+    QAction* typeItem = type ? app.menu()->codeTypes()[static_cast<qsizetype>(type->type)] : nullptr;
+    if (typeItem) typeItem->trigger();
     if (readability) {
         auto* margin = window->findChild<QLineEdit*>(QStringLiteral("MarginText"));
         margin->selectAll();
@@ -71,6 +92,14 @@ int main(int argc, char** argv)
         QTest::mouseClick(line->sign(), Qt::LeftButton);
         QTest::qWait(300);
         if (QWidget* list = line->messageList()) shown = shown.united(list->frameGeometry());
+    }
+    if (openMenu) {
+        // The Code menu as the user opens it, under its title, showing the type chosen.
+        QMenu* menu = qobject_cast<QMenu*>(typeItem->parent());
+        for (QAction* title : app.menu()->actions())
+            if (title->menu() == menu) app.menu()->setActiveAction(title);
+        QTest::qWait(300);
+        if (menu) shown = shown.united(menu->frameGeometry());
     }
     const QPixmap shot = window->screen()->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height());
     return shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
