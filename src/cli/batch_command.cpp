@@ -25,9 +25,9 @@ constexpr std::size_t MAX_ROW_BYTES = 1u << 20;
 constexpr std::size_t MAX_FIELDS = 64;
 
 constexpr std::string_view KNOWN_COLUMNS =
-    "part1 to part5, colour1 to colour5, mag, height, bwa, margin, name";
+    "part1 to part5, colour1 to colour5, mag, height, bwa, margin, name, type";
 
-enum class ColumnKind { Part, Colour, Dimension, Name };
+enum class ColumnKind { Type, Part, Colour, Dimension, Name };
 
 struct Column {
     ColumnKind kind = ColumnKind::Part;
@@ -59,6 +59,7 @@ std::optional<Column> ColumnNamed(std::string_view name)
     for (std::size_t d = 0; d < DIMENSION_TABLE.size(); ++d)
         if (lower == DIMENSION_TABLE[d].key) return Column{ColumnKind::Dimension, static_cast<int>(d)};
     if (lower == "name") return Column{ColumnKind::Name, 0};
+    if (lower == "type") return Column{ColumnKind::Type, 0};
     return std::nullopt;
 }
 
@@ -73,6 +74,8 @@ std::string ColumnName(Column column)
         return std::string(DIMENSION_TABLE[static_cast<std::size_t>(column.index)].key);
     case ColumnKind::Name:
         return "name";
+    case ColumnKind::Type:
+        return "type";
     }
     return {};
 }
@@ -122,11 +125,20 @@ bool ModelOfRow(const CsvRecord& record, const std::vector<Column>& columns, con
                                      ", but the header names " + std::to_string(columns.size()) + " columns");
         return false;
     }
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    // The type first, whatever its column: it decides the range of the parts.
+    std::vector<std::size_t> order(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        order[i] = i;
+    std::stable_partition(order.begin(), order.end(),
+                          [&columns](std::size_t i) { return columns[i].kind == ColumnKind::Type; });
+    for (const std::size_t i : order) {
         const Column column = columns[i];
         const std::string_view cell = Trimmed(record.fields[i]);
         ValueCheck check;
         switch (column.kind) {
+        case ColumnKind::Type:
+            if (!cell.empty()) check = SetType(model, cell);
+            break;
         case ColumnKind::Part:
             check = SetPart(model, column.index, cell);
             break;

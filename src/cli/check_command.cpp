@@ -21,13 +21,14 @@ struct Checked {
     std::optional<ReadabilityReport> report;
     std::string code; // the parts joined by "-"
     std::string problem;
+    CodeType type = CodeType::Parts;
 };
 
 Checked CheckModel(std::string name, const CodeModel& model)
 {
     const DrawnCode drawn = DrawCode(model);
-    return {
-        std::move(name), CheckReadability(drawn.code, drawn.rendering), DecimalAssemble(drawn.model()), {}};
+    return {std::move(name), CheckReadability(drawn.code, drawn.rendering), CodeNumber(drawn.code), {},
+            drawn.code.type};
 }
 
 Checked CheckFile(const std::string& path)
@@ -49,6 +50,7 @@ void PrintText(const Checked& item)
 {
     const ReadabilityReport& report = *item.report;
     std::printf("%s: %s\n", item.name.c_str(), ReadingLine(report).c_str());
+    if (item.type != CodeType::Parts) std::printf("  a %s\n", std::string(RowOf(item.type).noun).c_str());
     if (report.inks.size() > 1)
         std::printf("  a reader of every ink: %s\n", ReadingText(report.whole).c_str());
     for (const Finding& finding : report.findings)
@@ -92,6 +94,8 @@ void WriteJson(JsonWriter& json, const Checked& item)
     const ReadabilityReport& report = *item.report;
     json.key("code");
     json.value(item.code);
+    json.key("type");
+    json.value(RowOf(item.type).key);
     json.key("line");
     json.value(ReadingLine(report));
     json.key("passes");
@@ -134,7 +138,7 @@ int RunCheck(std::span<const std::string> words)
     AddCodeOptions(specs, code);
     specs.push_back({"json", 0, false, [&asJson](std::string_view) { asJson = true; }});
     const std::vector<std::string> paths = ParseOptions(words, specs, "check");
-    const bool codeGiven = !code.parts.empty() || !code.templatePath.empty() ||
+    const bool codeGiven = !code.parts.empty() || !code.templatePath.empty() || code.type ||
                            std::ranges::any_of(code.dimensions, [](const auto& d) { return d.has_value(); });
     if (paths.empty() == !codeGiven)
         throw UsageError("check takes documents, or a code given by --part and the other code options; "

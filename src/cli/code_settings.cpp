@@ -62,9 +62,17 @@ std::optional<Rgb> ParseColour(std::string_view text)
 ValueCheck SetPart(CodeModel& model, int part, std::string_view text)
 {
     // As if typed into the empty field: a text the check refuses as a whole is refused with its message.
-    const EntryCheck check = CheckEntry("", text);
-    if (check.error != EntryError::None) return {std::string(EntryMessage(check.error)), {}};
+    const EntryCheck check = CheckEntry("", text, model.type);
+    if (check.error != EntryError::None) return {EntryMessage(check.error, model.type), {}};
     model.parts[static_cast<std::size_t>(part)] = check.text;
+    return {};
+}
+
+ValueCheck SetType(CodeModel& model, std::string_view key)
+{
+    const CodeTypeRow* row = FindCodeType(key);
+    if (!row) return {"not a code type (parts, one-value, two-track)", {}};
+    model.type = row->type;
     return {};
 }
 
@@ -98,7 +106,7 @@ std::string PartsProblem(const CodeModel& model)
             return "part " + std::to_string(k + 1) + " is given but part " + std::to_string(k) +
                    " is empty (each part needs the one before it)";
     }
-    return {};
+    return TypeProblem(model);
 }
 
 DocumentAt ReadDocumentAt(const std::string& path)
@@ -149,6 +157,21 @@ BaseModel ModelFromOptions(const CodeOptions& options)
         for (const std::string& warning : code.warnings)
             base.warnings.push_back("template " + Quote(options.templatePath) + ": " + warning);
         base.model = std::move(*read.model);
+    }
+
+    if (options.type) {
+        if (const ValueCheck check = SetType(base.model, *options.type); !check.error.empty())
+            throw UsageError("--type " + Quote(*options.type) + ": " + check.error);
+        if (!HasParts(base.model.type) && options.parts.empty()) {
+            // A template's parts after the first have no place in a code of one number.
+            for (std::size_t k = 1; k < PART_COUNT; ++k) {
+                if (base.model.parts[k].empty()) continue;
+                base.warnings.push_back("--type " + *options.type + ": part " + std::to_string(k + 1) + " (" +
+                                        base.model.parts[k] + ") is left out: a " +
+                                        std::string(RowOf(base.model.type).noun) + " holds one number");
+                base.model.parts[k].clear();
+            }
+        }
     }
 
     if (options.parts.size() > PART_COUNT)

@@ -31,13 +31,18 @@ ValueCheck SetColour(CodeModel& model, int part, std::string_view text);
 // brings it when the field loses the focus.
 ValueCheck SetDimension(CodeModel& model, Dimension dimension, std::string_view text);
 
-// Why `model` cannot be saved as the window saves it: no part 1, or a part after an empty one. Empty when it
-// can.
+// Why `model` cannot be saved as the window saves it: no part 1, a part after an empty one, or parts that are
+// no code of its type. Empty when it can.
 std::string PartsProblem(const CodeModel& model);
 
-// The options every command that makes codes takes: --template, --part, --mag, --height, --bwa, --margin.
+// The code type named `key` ("parts", "one-value", "two-track"), or why there is none.
+ValueCheck SetType(CodeModel& model, std::string_view key);
+
+// The options every command that makes codes takes: --template, --type, --part, --mag, --height, --bwa,
+// --margin.
 struct CodeOptions {
     std::string templatePath;
+    std::optional<std::string> type;
     std::vector<std::string> parts; // "567" or "567:#ff0000", part 1 first
     std::array<std::optional<std::string>, DIMENSIONS.size()> dimensions;
 };

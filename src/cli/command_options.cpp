@@ -23,6 +23,7 @@ void AddCodeOptions(std::vector<OptionSpec>& specs, CodeOptions& options)
 {
     specs.push_back(
         {"template", 't', true, [&options](std::string_view value) { options.templatePath = value; }});
+    specs.push_back({"type", 0, true, [&options](std::string_view value) { options.type = std::string(value); }});
     specs.push_back(
         {"part", 'p', true, [&options](std::string_view value) { options.parts.emplace_back(value); }});
     for (Dimension dimension : DIMENSIONS) {

@@ -30,6 +30,9 @@ std::string CodeOptionsHelp()
     std::string help =
         "Code options:\n"
         "  -t, --template FILE      start from the settings of a saved document\n"
+        "      --type TYPE          parts (up to five parts of 0 to 65534, the default),\n"
+        "                           one-value (one part, 3 to 131070) or two-track (one part,\n"
+        "                           4 to 64570080)\n"
         "  -p, --part N[:COLOUR]    the next part (up to five), 0 to 65534, and its colour:\n"
         "                           #rrggbb or r,g,b (default: the template's, or black); the\n"
         "                           parts given replace the template's\n";
@@ -112,8 +115,8 @@ std::string BatchHelp()
     return "Usage: quillmark-cli batch [OPTIONS] FILE.csv\n"
            "\n"
            "Writes a document for each row of FILE.csv (\"-\": standard input). The first row names the\n"
-           "columns, in any order: part1 to part5, colour1 to colour5 (or color1 to color5), mag, height,\n"
-           "bwa, margin, name. A missing column or an empty cell takes the value of the options or the\n"
+           "columns, in any order: type, part1 to part5, colour1 to colour5 (or color1 to color5), mag,\n"
+           "height, bwa, margin, name. A missing column or an empty cell takes the value of the options or the\n"
            "template; an empty part cell is an absent part. Quoted fields, CRLF line ends, a UTF-8 byte\n"
            "order mark and semicolons as separators are read. A row that cannot be made is reported as\n"
            "\"FILE.csv: row N: reason\" and the other rows are written; the exit status is 1 then. Rows\n"

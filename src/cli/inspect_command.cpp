@@ -74,6 +74,7 @@ Inspected Inspect(const std::string& path)
 std::string MakeOptions(const CodeModel& model)
 {
     std::string options;
+    if (model.type != CodeType::Parts) options += "--type " + std::string(RowOf(model.type).key) + ' ';
     for (std::size_t k = 0; k < model.parts.size() && !model.parts[k].empty(); ++k)
         options += "--part " + model.parts[k] + ':' + HexColour(model.colours[k]) + ' ';
     for (Dimension dimension : DIMENSIONS)
@@ -88,6 +89,7 @@ void PrintText(const Inspected& item)
     const CodeModel& model = *item.model;
     std::printf("%s\n", item.path.c_str());
     std::printf("  code                  %s\n", DecimalAssemble(model).c_str());
+    std::printf("  type                  %s\n", std::string(RowOf(model.type).key).c_str());
     for (std::size_t k = 0; k < model.parts.size(); ++k) {
         if (model.parts[k].empty()) continue;
         std::printf("  part %zu                %-7s %s\n", k + 1, model.parts[k].c_str(),
@@ -117,6 +119,8 @@ void WriteJson(JsonWriter& json, const Inspected& item)
     const CodeModel& model = *item.model;
     json.key("code");
     json.value(DecimalAssemble(model));
+    json.key("type");
+    json.value(RowOf(model.type).key);
     json.key("parts");
     json.beginArray();
     for (std::size_t k = 0; k < model.parts.size(); ++k) {

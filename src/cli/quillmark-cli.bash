@@ -23,7 +23,7 @@ _quillmark_cli()
         return
     fi
 
-    local code="--template --part --mag --height --bwa --margin"
+    local code="--template --type --part --mag --height --bwa --margin"
     local output="--format --force --dpi --output-condition --plain-pdf"
     local files="--name --out --jobs --sync"
 
@@ -55,6 +55,10 @@ _quillmark_cli()
             ;;
         --vary)
             COMPREPLY=($(compgen -W "1 2 3 4 5" -- "$cur"))
+            return
+            ;;
+        --type)
+            COMPREPLY=($(compgen -W "parts one-value two-track" -- "$cur"))
             return
             ;;
         -p | --part | --mag | --height | --bwa | --margin | --dpi | --output-condition | -j | --jobs | -s | --step)

@@ -12,12 +12,11 @@ namespace quillmark::cli {
 namespace {
 
 // FIRST or LAST: a part the entry check takes, with a number.
-long long SeqValue(const std::string& text, std::string_view what)
+long long SeqValue(const std::string& text, std::string_view what, CodeType type)
 {
-    const EntryCheck check = CheckEntry("", text);
+    const EntryCheck check = CheckEntry("", text, type);
     if (check.error != EntryError::None)
-        throw UsageError(std::string(what) + ' ' + Quote(text) + ": " +
-                         std::string(EntryMessage(check.error)));
+        throw UsageError(std::string(what) + ' ' + Quote(text) + ": " + EntryMessage(check.error, type));
     if (text.empty()) throw UsageError(std::string(what) + " is empty");
     return std::stoll(text);
 }
@@ -36,7 +35,8 @@ int RunSeq(std::span<const std::string> words)
     AddOutputOptions(specs, output);
     AddManyFilesOptions(specs, files);
     specs.push_back({"step", 's', true, [&step](std::string_view value) {
-                         step = ParseWholeNumber(value, -PART_MAX, PART_MAX, "--step");
+                         constexpr long long MOST = RowOf(CodeType::TwoTrack).high; // the largest of any type
+                         step = ParseWholeNumber(value, -MOST, MOST, "--step");
                          if (*step == 0) throw UsageError("--step cannot be 0");
                      }});
     specs.push_back({"vary", 0, true, [&varied](std::string_view value) {
@@ -45,8 +45,10 @@ int RunSeq(std::span<const std::string> words)
     const std::vector<std::string> rest = ParseOptions(words, specs, "seq");
     if (rest.size() != 2) throw UsageError("seq takes FIRST and LAST; see quillmark-cli seq --help");
 
-    const long long first = SeqValue(rest[0], "FIRST");
-    const long long last = SeqValue(rest[1], "LAST");
+    output.options.when = DocumentTime();
+    BaseModel base = ModelFromOptions(code);
+    const long long first = SeqValue(rest[0], "FIRST", base.model.type);
+    const long long last = SeqValue(rest[1], "LAST", base.model.type);
     const long long stepBy = step.value_or(first <= last ? 1 : -1);
     if ((last - first) * stepBy < 0)
         throw UsageError("--step " + std::to_string(stepBy) + " does not lead from " + rest[0] + " to " +
@@ -54,8 +56,9 @@ int RunSeq(std::span<const std::string> words)
     // "0001" as FIRST keeps every number four digits wide, as a part's text keeps its leading zeros.
     const std::size_t width = rest[0].size() > 1 && rest[0][0] == '0' ? rest[0].size() : 0;
 
-    output.options.when = DocumentTime();
-    BaseModel base = ModelFromOptions(code);
+    base.model.parts[static_cast<std::size_t>(varied)] = rest[1];
+    if (const std::string problem = PartsProblem(base.model); !problem.empty())
+        throw UsageError(problem + " (--vary " + std::to_string(varied + 1) + " with --part or --template)");
     base.model.parts[static_cast<std::size_t>(varied)] = rest[0];
     if (const std::string problem = PartsProblem(base.model); !problem.empty())
         throw UsageError(problem + " (--vary " + std::to_string(varied + 1) + " with --part or --template)");

@@ -18,6 +18,10 @@ std::string ProposedFileName(const CodeModel& model, std::string_view suffix);
 // Each part is enabled only while the part before it holds text, and only in the code of parts: the other
 // types use part 1 alone. A disabled part is emptied.
 void ApplyPartOrder(CodeModel& model);
+
+// Why the parts do not make a code of the model's type, in words for the user ("" when they do): a one-value
+// or two-track code holds one number, in part 1, within its type's range. Empty parts are no problem here.
+std::string TypeProblem(const CodeModel& model);
 bool PartEnabled(const CodeModel& model, int part);
 
 } // namespace quillmark

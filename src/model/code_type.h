@@ -19,14 +19,15 @@ struct CodeTypeRow {
     CodeType type;
     std::string_view key;   // the command line's --type, the CSV column and the settings line
     std::string_view title; // its item in the Code menu
+    std::string_view noun;  // in messages: "a one-value Pharmacode runs from 3 to 131070"
     std::int32_t low;       // the smallest value the type carries
     std::int32_t high;      // the largest
 };
 
 inline constexpr std::array<CodeTypeRow, 3> CODE_TYPES{{
-    {CodeType::Parts, "parts", "Pharmacode in &Parts", 0, 65534},
-    {CodeType::OneValue, "one-value", "Pharmacode, &One Value", 3, 131070},
-    {CodeType::TwoTrack, "two-track", "&Two-Track Pharmacode", 4, 64570080},
+    {CodeType::Parts, "parts", "Pharmacode in &Parts", "Pharmacode in parts", 0, 65534},
+    {CodeType::OneValue, "one-value", "Pharmacode, &One Value", "one-value Pharmacode", 3, 131070},
+    {CodeType::TwoTrack, "two-track", "&Two-Track Pharmacode", "two-track Pharmacode", 4, 64570080},
 }};
 
 constexpr const CodeTypeRow& RowOf(CodeType type)

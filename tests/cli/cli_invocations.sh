@@ -46,6 +46,7 @@ printf 'part1,name\n1,"never closed\n2,x\n' >"$F/unclosed-quote.csv"
 printf 'part1,mag,height,bwa,margin\n5,600,1,-200,31\n' >"$F/clamped.csv"
 { echo part1,part2; seq 1 2000 | sed 's/$/,7/'; } >"$F/many-rows.csv"
 printf 'just some notes\n' >"$F/notes.txt"
+printf 'part1,type\n4,two-track\n131070,one-value\n1234,\n2,one-value\n5,three-track\n' >"$F/types.csv"
 printf 'PART1, Colour1 ,Color2,part2\n7,#000000,#ff0000,8\n' >"$F/header-spelling.csv"
 
 # --- the driver -------------------------------------------------------------------------------------------
@@ -196,6 +197,40 @@ check "make: a missing template" 2 'template "gone.eps": No such file or directo
 check "make: an exported PDF as a template" 0 "" "QlMk,5.eps|t.pdf" \
     --setup '"$CLI" make --part 1 --mag 150 -o t.pdf' \
     --after '"$CLI" inspect QlMk,5.eps | grep -qE "magnification +150 %"' -- make -t t.pdf --part 5
+
+# --- code types -------------------------------------------------------------------------------------------
+type_of() { "$CLI" inspect --json "$1" | jq -er '.[0].type'; }
+check "types: a two-track code" 0 "" "QlMk,12345678.eps" \
+    --after '[ "$(type_of QlMk,12345678.eps)" = two-track ]' -- make --type two-track --part 12345678
+check "types: the largest one-value code" 0 "" "QlMk,131070.eps" \
+    --after '[ "$(type_of QlMk,131070.eps)" = one-value ]' -- make --type one-value --part 131070
+check "types: above the largest one-value code" 2 '--part "131071": 131070 is the MAX!' "" \
+    -- make --type one-value --part 131071
+check "types: above the largest two-track code" 2 '--part "64570081": 64570080 is the MAX!' "" \
+    -- make --type two-track --part 64570081
+check "types: below the smallest one-value code" 2 \
+    "2 is not a one-value Pharmacode, which runs from 3 to 131070" "" -- make --type one-value --part 2
+check "types: below the smallest two-track code" 2 \
+    "3 is not a two-track Pharmacode, which runs from 4 to 64570080" "" -- make --type two-track --part 3
+check "types: a second part" 2 "a two-track Pharmacode holds one number, in part 1" "" \
+    -- make --type two-track --part 5 --part 6
+check "types: an unknown type" 2 '--type "three-track": not a code type (parts, one-value, two-track)' "" \
+    -- make --type three-track --part 5
+check "types: a template keeps its type" 0 "" "QlMk,99.eps|t.eps" \
+    --setup '"$CLI" make --type two-track --part 40 -o t.eps' \
+    --after '[ "$(type_of QlMk,99.eps)" = two-track ]' -- make -t t.eps --part 99
+check "types: a template's other parts are left out" 0 \
+    'warning: --type one-value: part 2 (10) is left out: a one-value Pharmacode holds one number' \
+    "QlMk,9.eps|t.eps" --setup '"$CLI" make --part 9 --part 10 -o t.eps' -- make -t t.eps --type one-value
+check "types: a type column" 1 "types.csv: row 5: 2 is not a one-value Pharmacode" \
+    "QlMk,1234.eps|QlMk,131070.eps|QlMk,4.eps" \
+    --after '[ "$(type_of QlMk,4.eps)" = two-track ] && [ "$(type_of QlMk,1234.eps)" = parts ] &&
+             grep -q "row 6: type \"three-track\": not a code type" "$CASE/stderr"' -- batch "$F/types.csv"
+check "types: seq across 65535" 0 "" "QlMk,65534.eps|QlMk,65535.eps|QlMk,65536.eps" \
+    -- seq --type one-value 65534 65536
+check "types: check reports the type" 0 "" "" \
+    --after 'jq -e ".[0].type == \"one-value\" and .[0].whole.value == 100000" "$CASE/stdout"' \
+    -- check --json --type one-value --part 100000
 
 # --- batch ------------------------------------------------------------------------------------------------
 check "batch: rows with defaults for the missing cells" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \
