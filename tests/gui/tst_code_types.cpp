@@ -94,6 +94,7 @@ private slots:
     void documentOfEachTypeRoundTripsByteForByte_data();
     void documentOfEachTypeRoundTripsByteForByte();
     void partsDocumentIsUnchangedAfterASwitchAndBack();
+    void documentBelowItsTypeOpensWithPartOneEmpty();
     void templateKeepsItsType();
 
 private:
@@ -542,6 +543,21 @@ void TestCodeTypes::partsDocumentIsUnchangedAfterASwitchAndBack()
     QVERIFY(!after.isEmpty());
     QVERIFY(MaskVolatile(after) == MaskVolatile(before));
     QCOMPARE(SettingsLines(after.toStdString()).size(), SETTINGS_LINE_COUNT);
+}
+
+void TestCodeTypes::documentBelowItsTypeOpensWithPartOneEmpty()
+{
+    // A document another program made of a two-track 3, which the window does not draw: it opens with its
+    // type and part 1 empty, and the alert says why.
+    const QString path = _dir->filePath(QStringLiteral("three.eps"));
+    const std::string made = test::SaveDocument(ModelOf(CodeType::TwoTrack, {"3"}));
+    QVERIFY(WriteBytes(path, QByteArray::fromStdString(made)));
+    openFile(path);
+    QCOMPARE(_f->takeAlert(),
+             QStringLiteral("A two-track Pharmacode runs from 4 to 64570080: 3 is too small, and part 1 is "
+                            "now empty."));
+    QCOMPARE(_f->window->model(), ModelOf(CodeType::TwoTrack, {}));
+    QVERIFY(_menu->codeTypes()[2]->isChecked());
 }
 
 void TestCodeTypes::templateKeepsItsType()
