@@ -47,7 +47,9 @@ CodeModel PrefsIn(std::string_view document)
     }
     for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k)
         model.*DIMENSION_TABLE[k].text = value(FIRST_DIMENSION_LINE + k);
-    if (const CodeTypeRow* type = FindCodeType(value(TYPE_LINE))) model.type = type->type;
+    for (const ExtraSetting& extra : ExtraSettings(values))
+        if (extra.key == TYPE_KEY)
+            if (const CodeTypeRow* type = FindCodeType(extra.value)) model.type = type->type;
     return model;
 }
 
@@ -68,10 +70,11 @@ DocumentRead ReadSettings(std::string_view comment)
     DocumentRead read{PrefsIn(settings), {}, {}};
     CodeModel& model = *read.model;
     const std::vector<std::string_view> values = SettingsValues(settings);
-    if (values.size() > TYPE_LINE && !FindCodeType(values[TYPE_LINE]))
-        read.changes.push_back("The code type " + std::string(values[TYPE_LINE]) +
-                               " is not one this version knows, and the code is read as " +
-                               std::string(RowOf(CodeType::Parts).key) + '.');
+    for (const ExtraSetting& extra : ExtraSettings(values))
+        if (extra.key == TYPE_KEY && !FindCodeType(extra.value))
+            read.changes.push_back("The code type " + std::string(extra.value) +
+                                   " is not one this version knows, and the code is read as " +
+                                   std::string(RowOf(CodeType::Parts).key) + '.');
     for (std::size_t k = 0; k < PART_COUNT; ++k) {
         std::string& part = model.parts[k];
         const std::string valid = ValidPart(part, model.type);

@@ -31,6 +31,18 @@ std::vector<std::string_view> SettingsValues(std::string_view document)
     return values;
 }
 
+std::vector<ExtraSetting> ExtraSettings(std::span<const std::string_view> values)
+{
+    std::vector<ExtraSetting> extras;
+    for (std::size_t k = SETTINGS_LINE_COUNT; k < values.size(); ++k) {
+        const std::string_view line = values[k];
+        const std::size_t space = line.find(' ');
+        if (space == std::string_view::npos) continue; // no key and value: nothing this version wrote
+        extras.push_back({line.substr(0, space), line.substr(space + 1)});
+    }
+    return extras;
+}
+
 std::string PrefsOut(const Code& code)
 {
     std::string out;
@@ -44,7 +56,8 @@ std::string PrefsOut(const Code& code)
         AppendLine(out, text);
     AppendLine(out, SetVersion());
     AppendLine(out, SAVED_MARKER);
-    if (code.type != CodeType::Parts) AppendLine(out, RowOf(code.type).key);
+    if (code.type != CodeType::Parts)
+        AppendLine(out, std::string(TYPE_KEY) + ' ' + std::string(RowOf(code.type).key));
     return out;
 }
 

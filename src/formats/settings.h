@@ -3,6 +3,7 @@
 #include "model/code.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,20 @@ static_assert(FIRST_DIMENSION_LINE + DIMENSION_COUNT + 2 == SETTINGS_LINE_COUNT)
 // to the end of the document. A document cut off within its settings holds fewer than SETTINGS_LINE_COUNT.
 std::vector<std::string_view> SettingsValues(std::string_view document);
 
-// A code of any type but parts says so on one line more, which a reader of the 26 lines does not read.
-inline constexpr std::size_t TYPE_LINE = SETTINGS_LINE_COUNT;
+// What the 26 lines cannot say follows them, one line a setting, each a key, a space and its value: "type
+// two-track" for a code of any type but parts. A reader of the 26 lines does not read them; a reader skips a
+// key it does not know, which a later version may add.
+inline constexpr std::string_view TYPE_KEY = "type";
 
-// The 26 lines of `code`, each starting with the separator, no line end after the last; one more, the type's
-// key, for a code of any type but parts.
+// The extra lines of `values` (SettingsValues of a document): each key with its value.
+struct ExtraSetting {
+    std::string_view key;
+    std::string_view value;
+};
+std::vector<ExtraSetting> ExtraSettings(std::span<const std::string_view> values);
+
+// The 26 lines of `code`, each starting with the separator, no line end after the last, then the extra lines
+// its settings need.
 std::string PrefsOut(const Code& code);
 
 } // namespace quillmark

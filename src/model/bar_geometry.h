@@ -19,9 +19,9 @@ namespace quillmark {
 
 struct Code;
 
-// A bar is a rectangle of the box: the vector writers draw it as it is given. The bitmaps (the renderer and
-// the PNG and TIFF writers) repeat one row of pixels, so they take bars that span the box's height, as
-// every bar of a one-track code does.
+// A bar is a rectangle of the box: every writer draws it as it is given. Every bar of a one-track code spans
+// the box's height; a two-track bar may stand on the lower or the upper half only. The bitmaps keep a band
+// of equal rows as one row, so a one-track code is one band and a two-track code a few.
 struct Bar {
     double left = 0; // from the left edge of the box
     double width = 0;

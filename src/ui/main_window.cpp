@@ -66,9 +66,8 @@ QString PartHelp(int part)
 // What the window's words call a code of `type`, after "a": "one-value Pharmacode".
 QString TypeNoun(CodeType type)
 {
-    static constexpr std::array<const char*, CODE_TYPES.size()> NOUNS{
-        "Pharmacode in parts", "one-value Pharmacode", "two-track Pharmacode"};
-    return QString::fromLatin1(NOUNS[static_cast<std::size_t>(type)]);
+    const std::string_view noun = RowOf(type).noun;
+    return QString::fromLatin1(noun.data(), static_cast<qsizetype>(noun.size()));
 }
 
 // ", which runs from 3 to 131070"

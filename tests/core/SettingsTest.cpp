@@ -117,3 +117,24 @@ TEST(SettingsTest, SettingsValuesRunToTheNextSeparator)
     EXPECT_EQ(values, expected);
     EXPECT_TRUE(SettingsValues("no settings").empty());
 }
+
+TEST(SettingsTest, ExtraLinesFollowTheTwentySix)
+{
+    CodeModel model = MakeModel({.parts = {"4000"}});
+    model.type = CodeType::TwoTrack;
+    const std::string lines = PrefsOut(CodeAsTyped(model));
+    EXPECT_TRUE(lines.ends_with("\r%%qlmk Saved\r%%qlmk type two-track")) << lines;
+    EXPECT_EQ(PrefsIn(lines), model);
+
+    // A later version's line is skipped; a type this version does not know leaves the code one of parts,
+    // and reading the document says so.
+    const std::string later = lines + "\r%%qlmk shimmer 7";
+    EXPECT_EQ(PrefsIn(later), model);
+    std::string unknown = lines;
+    unknown.replace(unknown.rfind("two-track"), 9, "three-track");
+    const DocumentRead read = ReadSettings(unknown);
+    ASSERT_TRUE(read.model);
+    EXPECT_EQ(read.model->type, CodeType::Parts);
+    ASSERT_EQ(read.changes.size(), 1u);
+    EXPECT_NE(read.changes[0].find("three-track"), std::string::npos);
+}

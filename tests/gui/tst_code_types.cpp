@@ -510,7 +510,7 @@ void TestCodeTypes::documentOfEachTypeRoundTripsByteForByte()
     QCOMPARE(lines.size(), SETTINGS_LINE_COUNT + (type == CodeType::Parts ? 0 : 1));
     QCOMPARE(lines[0], number);
     QCOMPARE(lines[SETTINGS_LINE_COUNT - 1], QStringLiteral("Saved"));
-    if (type != CodeType::Parts) QCOMPARE(lines.back(), Key(type));
+    if (type != CodeType::Parts) QCOMPARE(lines.back(), QStringLiteral("type ") + Key(type));
     const QString original = _dir->filePath(QStringLiteral("made.eps"));
     QVERIFY(WriteBytes(original, QByteArray::fromStdString(made)));
 

@@ -71,6 +71,7 @@ inline CodeModel MakeModel(const ModelSetup& setup)
 inline Code CodeAsTyped(const CodeModel& model)
 {
     Code code;
+    code.type = model.type;
     for (int k = 0; k < PART_COUNT; ++k) {
         const auto index = static_cast<std::size_t>(k);
         if (model.parts[index].empty()) continue;
@@ -78,7 +79,7 @@ inline Code CodeAsTyped(const CodeModel& model)
         code.parts.push_back({.field = k,
                               .value = value,
                               .text = model.parts[index],
-                              .pattern = PharmacodePattern(value),
+                              .pattern = PatternOf(model.type, value),
                               .ink = InkOf(model.colours[index])});
     }
     code.colours = model.colours;
