@@ -6,6 +6,7 @@
 #include "model/pharmacode.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace quillmark {
@@ -29,6 +30,44 @@ std::uint8_t ColourComponent(std::string_view text)
     return static_cast<std::uint8_t>(std::clamp(TruncToInt32(TextToNumber(text)), 0, 255));
 }
 
+// "process 0 100 100 0" or "spot 0 90 85 0 Brand Red" as a part's ink; nullopt for anything else.
+std::optional<PartInk> InkIn(std::string_view text)
+{
+    PartInk ink;
+    const std::size_t space = text.find(' ');
+    const std::string_view kind = text.substr(0, space);
+    if (kind == "process")
+        ink.kind = InkKind::Process;
+    else if (kind == "spot")
+        ink.kind = InkKind::Spot;
+    else
+        return std::nullopt;
+    text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
+    for (float& percent : ink.cmyk) {
+        const std::size_t end = text.find(' ');
+        const std::string_view number = text.substr(0, end);
+        if (!IsNumberText(number) || number.empty()) return std::nullopt;
+        percent = NarrowToFloat(TextToNumber(number));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    if (!PercentagesProblem(ink.cmyk).empty()) return std::nullopt;
+    if (ink.kind == InkKind::Spot) {
+        if (!SpotNameProblem(text).empty()) return std::nullopt;
+        ink.spotName = text;
+    } else if (!text.empty()) {
+        return std::nullopt;
+    }
+    return ink;
+}
+
+// The part (0-based) an "ink1" to "ink5" key names, or -1.
+int InkPart(std::string_view key)
+{
+    if (key.size() != INK_KEY.size() + 1 || !key.starts_with(INK_KEY)) return -1;
+    const char digit = key.back();
+    return digit >= '1' && digit < '1' + PART_COUNT ? digit - '1' : -1;
+}
+
 } // namespace
 
 CodeModel PrefsIn(std::string_view document)
@@ -47,9 +86,14 @@ CodeModel PrefsIn(std::string_view document)
     }
     for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k)
         model.*DIMENSION_TABLE[k].text = value(FIRST_DIMENSION_LINE + k);
-    for (const ExtraSetting& extra : ExtraSettings(values))
-        if (extra.key == TYPE_KEY)
+    for (const ExtraSetting& extra : ExtraSettings(values)) {
+        if (extra.key == TYPE_KEY) {
             if (const CodeTypeRow* type = FindCodeType(extra.value)) model.type = type->type;
+        } else if (const int part = InkPart(extra.key); part >= 0) {
+            if (std::optional<PartInk> ink = InkIn(extra.value))
+                model.inks[static_cast<std::size_t>(part)] = std::move(*ink);
+        }
+    }
     return model;
 }
 
@@ -75,6 +119,10 @@ DocumentRead ReadSettings(std::string_view comment)
             read.changes.push_back("The code type " + std::string(extra.value) +
                                    " is not one this version knows, and the code is read as " +
                                    std::string(RowOf(CodeType::Parts).key) + '.');
+        else if (const int part = InkPart(extra.key); part >= 0 && !InkIn(extra.value))
+            read.changes.push_back(PartName(static_cast<std::size_t>(part)) + "'s ink \"" +
+                                   std::string(extra.value) +
+                                   "\" is not one this version reads, and it prints with its screen colour.");
     for (std::size_t k = 0; k < PART_COUNT; ++k) {
         std::string& part = model.parts[k];
         const std::string valid = ValidPart(part, model.type);

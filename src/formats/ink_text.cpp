@@ -1,6 +1,5 @@
 #include "formats/ink_text.h"
 
-#include "model/colour.h"
 #include "model/ink.h"
 #include "model/numbers.h"
 
@@ -15,9 +14,8 @@ std::string Fraction(float percent)
 
 } // namespace
 
-std::string RGBtoCMYK(Rgb colour)
+std::string CmykText(const Ink& ink)
 {
-    const Ink ink = InkOf(colour);
     return Fraction(ink.cyan) + ' ' + Fraction(ink.magenta) + ' ' + Fraction(ink.yellow) + ' ' +
            Fraction(ink.black);
 }

@@ -5,9 +5,10 @@
 // A part's inks as the PostScript program and the PDF write them.
 namespace quillmark {
 
-struct Rgb;
+struct Ink;
 
-// Four CMYK fractions, "c m y k", the whole grey component in black: black is "0 0 0 1", red "0 1 1 0".
-std::string RGBtoCMYK(Rgb colour);
+// The ink's four CMYK fractions, "c m y k" (a spot ink's alternate): a screen colour's ink has the whole grey
+// component in black, so black is "0 0 0 1", red "0 1 1 0".
+std::string CmykText(const Ink& ink);
 
 } // namespace quillmark

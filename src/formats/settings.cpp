@@ -1,6 +1,7 @@
 #include "formats/settings.h"
 
 #include "model/code.h"
+#include "model/numbers.h"
 #include "model/version.h"
 
 namespace quillmark {
@@ -56,6 +57,16 @@ std::string PrefsOut(const Code& code)
         AppendLine(out, text);
     AppendLine(out, SetVersion());
     AppendLine(out, SAVED_MARKER);
+    for (int k = 0; k < PART_COUNT; ++k) {
+        const PartInk& ink = code.inks[static_cast<std::size_t>(k)];
+        if (ink.kind == InkKind::Screen) continue;
+        std::string line = std::string(INK_KEY) + std::to_string(k + 1);
+        line += ink.kind == InkKind::Spot ? " spot" : " process";
+        for (float percent : ink.cmyk)
+            line += ' ' + NumberToText(percent);
+        if (ink.kind == InkKind::Spot) line += ' ' + ink.spotName;
+        AppendLine(out, line);
+    }
     if (code.type != CodeType::Parts)
         AppendLine(out, std::string(TYPE_KEY) + ' ' + std::string(RowOf(code.type).key));
     return out;

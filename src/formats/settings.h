@@ -29,6 +29,8 @@ std::vector<std::string_view> SettingsValues(std::string_view document);
 // two-track" for a code of any type but parts. A reader of the 26 lines does not read them; a reader skips a
 // key it does not know, which a later version may add.
 inline constexpr std::string_view TYPE_KEY = "type";
+// "ink2 process 0 100 100 0", "ink3 spot 0 90 85 0 Brand Red": a part whose ink is not its screen colour's.
+inline constexpr std::string_view INK_KEY = "ink";
 
 // The extra lines of `values` (SettingsValues of a document): each key with its value.
 struct ExtraSetting {

@@ -24,9 +24,10 @@ Code CheckCode(CodeModel model)
                               .value = value,
                               .text = std::move(text),
                               .pattern = PatternOf(model.type, value),
-                              .ink = InkOf(model.colours[index])});
+                              .ink = InkOf(model.inks[index], model.colours[index])});
     }
     code.colours = model.colours;
+    code.inks = model.inks;
     for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k) {
         const DimensionRow& row = DIMENSION_TABLE[k];
         std::string& text = model.*row.text;
@@ -43,6 +44,7 @@ CodeModel FieldsOf(const Code& code)
     for (const CodePart& part : code.parts)
         model.parts[static_cast<std::size_t>(part.field)] = part.text;
     model.colours = code.colours;
+    model.inks = code.inks;
     for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k)
         model.*DIMENSION_TABLE[k].text = code.dimensionTexts[k];
     return model;

@@ -32,6 +32,7 @@ struct Code {
     CodeType type = CodeType::Parts;
     std::vector<CodePart> parts;                  // the parts that hold text, in part order
     std::array<Rgb, PART_COUNT> colours{};        // every field's colour as picked, an empty part's too
+    std::array<PartInk, PART_COUNT> inks{};       // how every field's ink was chosen, an empty part's too
     double magnificationPercent = 0;
     double heightMm = 0;
     double adjustmentMicrometres = 0; // the bar width adjustment
@@ -42,6 +43,13 @@ struct Code {
 
     // The text of part `field`, empty when it holds none.
     std::string_view partText(int field) const;
+
+    // The ink part `field` prints with.
+    Ink ink(int field) const
+    {
+        const auto index = static_cast<std::size_t>(field);
+        return InkOf(inks[index], colours[index]);
+    }
 };
 
 // Applies the field rules and the part order to `model` and reads its numbers.

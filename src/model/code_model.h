@@ -2,6 +2,7 @@
 
 #include "model/code_type.h"
 #include "model/colour.h"
+#include "model/ink.h"
 
 #include <array>
 #include <string>
@@ -15,6 +16,7 @@ namespace quillmark {
 struct CodeModel {
     std::array<std::string, PART_COUNT> parts;
     std::array<Rgb, PART_COUNT> colours{};
+    std::array<PartInk, PART_COUNT> inks{};
     std::string magText;      // magnification, percent
     std::string heightText;   // bar height, millimetres
     std::string guardBarText; // bar width adjustment, micrometres

@@ -25,7 +25,7 @@ std::vector<double> Numbers(std::string_view text)
 
 } // namespace
 
-TEST(ProceduresTest, RGBtoCMYKPutsTheGreyInBlack)
+TEST(ProceduresTest, CmykTextPutsTheGreyInBlack)
 {
     struct Case {
         Rgb colour;
@@ -45,7 +45,7 @@ TEST(ProceduresTest, RGBtoCMYKPutsTheGreyInBlack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const std::string text = RGBtoCMYK(c.colour);
+        const std::string text = CmykText(InkOf(c.colour));
         const std::vector<double> cmyk = Numbers(text);
         ASSERT_EQ(cmyk.size(), 4u) << text;
         for (std::size_t i = 0; i < 4; ++i)
@@ -53,11 +53,11 @@ TEST(ProceduresTest, RGBtoCMYKPutsTheGreyInBlack)
     }
 }
 
-TEST(ProceduresTest, RGBtoCMYKTextsOfWholeValues)
+TEST(ProceduresTest, CmykTextOfWholeValues)
 {
-    EXPECT_EQ(RGBtoCMYK({0, 0, 0}), "0 0 0 1");
-    EXPECT_EQ(RGBtoCMYK({255, 0, 0}), "0 1 1 0");
-    EXPECT_EQ(RGBtoCMYK({128, 128, 128}), "0 0 0 0.5");
+    EXPECT_EQ(CmykText(InkOf(Rgb{0, 0, 0})), "0 0 0 1");
+    EXPECT_EQ(CmykText(InkOf(Rgb{255, 0, 0})), "0 1 1 0");
+    EXPECT_EQ(CmykText(InkOf(Rgb{128, 128, 128})), "0 0 0 0.5");
 }
 
 TEST(ProceduresTest, FixedTextsAreCarriageReturnLines)

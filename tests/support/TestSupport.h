@@ -80,9 +80,10 @@ inline Code CodeAsTyped(const CodeModel& model)
                               .value = value,
                               .text = model.parts[index],
                               .pattern = PatternOf(model.type, value),
-                              .ink = InkOf(model.colours[index])});
+                              .ink = InkOf(model.inks[index], model.colours[index])});
     }
     code.colours = model.colours;
+    code.inks = model.inks;
     for (std::size_t k = 0; k < DIMENSION_TABLE.size(); ++k) {
         code.*DIMENSION_TABLE[k].value = TextToNumber(model.*DIMENSION_TABLE[k].text);
         code.dimensionTexts[k] = model.*DIMENSION_TABLE[k].text;

@@ -115,7 +115,7 @@ void AppendPartPrograms(std::string& out, const Code& code, const BarGeometry& g
 {
     for (const PartRun& run : geometry.parts) {
         const auto part = static_cast<std::size_t>(run.part);
-        const std::string cmyk = RGBtoCMYK(code.colours[part]);
+        const std::string cmyk = CmykText(code.ink(run.part));
         const std::string_view counter = COUNTERS[part];
         if (run.colourChangeBefore) out += PatternBlock("part5");
 
@@ -149,7 +149,7 @@ void AppendTrackProgram(std::string& out, const Code& code, const BarGeometry& g
 {
     for (const PartRun& run : geometry.parts) {
         const auto part = static_cast<std::size_t>(run.part);
-        const std::string cmyk = RGBtoCMYK(code.colours[part]);
+        const std::string cmyk = CmykText(code.ink(run.part));
         const std::string_view counter = COUNTERS[part];
         out += std::to_string(run.pattern.size());
         out += TrackLetters(run.pattern);

@@ -68,7 +68,7 @@ std::string PageContents(const Code& code, const BarGeometry& geometry)
     out += height;
     out += " re f\n";
     for (const PartRun& run : geometry.parts) {
-        out += RGBtoCMYK(code.colours[static_cast<std::size_t>(run.part)]);
+        out += CmykText(code.ink(run.part));
         out += " k\n";
         for (std::size_t i = run.firstBar; i < run.firstBar + run.pattern.size(); ++i) {
             const Bar& bar = geometry.bars[i];

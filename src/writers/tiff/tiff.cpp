@@ -55,9 +55,8 @@ std::uint8_t Sample(float percent)
     return static_cast<std::uint8_t>(std::lround(std::clamp(percent, 0.0f, 100.0f) * 2.55));
 }
 
-CmykPixel PixelOf(Rgb colour)
+CmykPixel PixelOf(const Ink& ink)
 {
-    const Ink ink = InkOf(colour);
     return {Sample(ink.cyan), Sample(ink.magenta), Sample(ink.yellow), Sample(ink.black)};
 }
 
@@ -68,7 +67,7 @@ std::vector<std::uint8_t> PredictedRow(std::int64_t width, const std::vector<Pix
 {
     std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * SAMPLES, 0); // white is no ink
     for (const PixelRun& run : bars) {
-        const CmykPixel pixel = PixelOf(code.colours[static_cast<std::size_t>(run.part)]);
+        const CmykPixel pixel = PixelOf(code.ink(run.part));
         for (auto x = static_cast<std::size_t>(run.left); x < static_cast<std::size_t>(run.right); ++x)
             std::memcpy(&row[x * SAMPLES], pixel.data(), SAMPLES);
     }
