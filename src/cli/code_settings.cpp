@@ -37,6 +37,25 @@ std::optional<std::uint8_t> ParseHexByte(std::string_view text)
     return static_cast<std::uint8_t>(value);
 }
 
+// "c,m,y,k", each a number from 0 to 100.
+std::optional<CmykPercent> ParsePercentages(std::string_view text)
+{
+    CmykPercent cmyk{};
+    for (std::size_t k = 0; k < cmyk.size(); ++k) {
+        const std::size_t comma = text.find(',');
+        if ((comma == std::string_view::npos) != (k + 1 == cmyk.size())) return std::nullopt;
+        const std::string_view number = text.substr(0, comma);
+        if (number.empty() || !IsNumberText(number)) return std::nullopt;
+        cmyk[k] = NarrowToFloat(TextToNumber(number));
+        text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+    }
+    if (!PercentagesProblem(cmyk).empty()) return std::nullopt;
+    return cmyk;
+}
+
+constexpr std::string_view PROCESS_PREFIX = "cmyk=";
+constexpr std::string_view SPOT_PREFIX = "spot=";
+
 } // namespace
 
 std::optional<Rgb> ParseColour(std::string_view text)
@@ -78,10 +97,45 @@ ValueCheck SetType(CodeModel& model, std::string_view key)
 
 ValueCheck SetColour(CodeModel& model, int part, std::string_view text)
 {
-    const std::optional<Rgb> colour = ParseColour(text);
-    if (!colour) return {"not a colour (#rrggbb or r,g,b from 0 to 255)", {}};
-    model.colours[static_cast<std::size_t>(part)] = *colour;
+    const auto index = static_cast<std::size_t>(part);
+    PartInk ink;
+    if (text.starts_with(PROCESS_PREFIX)) {
+        const std::optional<CmykPercent> cmyk = ParsePercentages(text.substr(PROCESS_PREFIX.size()));
+        if (!cmyk) return {"not process inks (cmyk=C,M,Y,K, each a percentage from 0 to 100)", {}};
+        ink = {InkKind::Process, *cmyk, {}};
+    } else if (text.starts_with(SPOT_PREFIX)) {
+        const std::string_view spot = text.substr(SPOT_PREFIX.size());
+        const std::size_t at = spot.rfind('@');
+        if (at == std::string_view::npos) return {"not a spot ink (spot=NAME@C,M,Y,K): it has no alternate", {}};
+        const std::optional<CmykPercent> cmyk = ParsePercentages(spot.substr(at + 1));
+        if (!cmyk)
+            return {"not a spot ink (spot=NAME@C,M,Y,K): the alternate's inks are percentages from 0 to 100", {}};
+        if (const std::string problem = SpotNameProblem(spot.substr(0, at)); !problem.empty())
+            return {"not a spot ink (spot=NAME@C,M,Y,K): " + problem, {}};
+        ink = {InkKind::Spot, *cmyk, std::string(spot.substr(0, at))};
+    } else {
+        const std::optional<Rgb> colour = ParseColour(text);
+        if (!colour)
+            return {"not a colour (#rrggbb or r,g,b from 0 to 255, cmyk=C,M,Y,K or spot=NAME@C,M,Y,K)", {}};
+        model.colours[index] = *colour;
+        model.inks[index] = {};
+        return {};
+    }
+    model.colours[index] = ScreenColourOf(ink.cmyk); // what the screen, SVG and PNG show
+    model.inks[index] = std::move(ink);
     return {};
+}
+
+std::string ColourText(const CodeModel& model, int part)
+{
+    const auto index = static_cast<std::size_t>(part);
+    const PartInk& ink = model.inks[index];
+    if (ink.kind == InkKind::Screen) return HexColour(model.colours[index]);
+    std::string percentages;
+    for (float percent : ink.cmyk)
+        percentages += (percentages.empty() ? "" : ",") + NumberToText(percent);
+    if (ink.kind == InkKind::Process) return std::string(PROCESS_PREFIX) + percentages;
+    return std::string(SPOT_PREFIX) + ink.spotName + '@' + percentages;
 }
 
 ValueCheck SetDimension(CodeModel& model, Dimension dimension, std::string_view text)

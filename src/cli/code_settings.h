@@ -25,7 +25,13 @@ std::optional<Rgb> ParseColour(std::string_view text);
 
 // The part's text after the window's entry check, or the check's message ("65534 is the MAX!").
 ValueCheck SetPart(CodeModel& model, int part, std::string_view text);
+// A part's colour: a screen colour ("#rrggbb" or "r,g,b"), process inks ("cmyk=0,100,100,0", each a
+// percentage) or a spot ink with its alternate ("spot=Brand Red@0,90,85,0"); the screen shows an ink's
+// percentages converted.
 ValueCheck SetColour(CodeModel& model, int part, std::string_view text);
+
+// Part `part`'s colour as SetColour reads it.
+std::string ColourText(const CodeModel& model, int part);
 
 // A dimension's text: refused unless it is a number, brought within the limits with a warning as the window
 // brings it when the field loses the focus.

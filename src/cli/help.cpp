@@ -34,8 +34,9 @@ std::string CodeOptionsHelp()
         "                           one-value (one part, 3 to 131070) or two-track (one part,\n"
         "                           4 to 64570080)\n"
         "  -p, --part N[:COLOUR]    the next part (up to five), 0 to 65534, and its colour:\n"
-        "                           #rrggbb or r,g,b (default: the template's, or black); the\n"
-        "                           parts given replace the template's\n";
+        "                           #rrggbb or r,g,b (default: the template's, or black), or an\n"
+        "                           ink: cmyk=C,M,Y,K (percentages) or spot=NAME@C,M,Y,K (a spot\n"
+        "                           ink and its alternate); the parts given replace the template's\n";
     for (Dimension dimension : DIMENSIONS) {
         const auto index = static_cast<std::size_t>(dimension);
         const DimensionLimits limits = DIMENSION_TABLE[index].limits;

@@ -11,6 +11,8 @@
 #include "output/make.h"
 #include "writers/eps/dos_eps.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace quillmark::cli {
@@ -70,13 +72,27 @@ Inspected Inspect(const std::string& path)
     return result;
 }
 
+// `word` as one word of a shell command: quoted when it holds anything but letters, digits and ,.:=@#_-.
+std::string ShellWord(const std::string& word)
+{
+    const bool plain = std::ranges::all_of(word, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view(",.:=@#_-").find(c) != std::string_view::npos;
+    });
+    if (plain) return word;
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 // The make options that give the same code: what a user copies to make it again.
 std::string MakeOptions(const CodeModel& model)
 {
     std::string options;
     if (model.type != CodeType::Parts) options += "--type " + std::string(RowOf(model.type).key) + ' ';
     for (std::size_t k = 0; k < model.parts.size() && !model.parts[k].empty(); ++k)
-        options += "--part " + model.parts[k] + ':' + HexColour(model.colours[k]) + ' ';
+        options += "--part " + model.parts[k] + ':' + ShellWord(ColourText(model, static_cast<int>(k))) + ' ';
     for (Dimension dimension : DIMENSIONS)
         options += "--" + std::string(DIMENSION_TABLE[static_cast<std::size_t>(dimension)].key) + ' ' +
                    DimensionText(model, dimension) + ' ';
@@ -93,7 +109,7 @@ void PrintText(const Inspected& item)
     for (std::size_t k = 0; k < model.parts.size(); ++k) {
         if (model.parts[k].empty()) continue;
         std::printf("  part %zu                %-7s %s\n", k + 1, model.parts[k].c_str(),
-                    HexColour(model.colours[k]).c_str());
+                    ColourText(model, static_cast<int>(k)).c_str());
     }
     std::printf("  magnification         %s %%\n", model.magText.c_str());
     std::printf("  bar height            %s mm\n", model.heightText.c_str());
@@ -132,6 +148,10 @@ void WriteJson(JsonWriter& json, const Inspected& item)
         json.value(model.parts[k]); // a text: "007" keeps its zeros
         json.key("colour");
         json.value(HexColour(model.colours[k]));
+        if (model.inks[k].kind != InkKind::Screen) {
+            json.key("ink");
+            json.value(ColourText(model, static_cast<int>(k)));
+        }
         json.endObject();
     }
     json.endArray();

@@ -72,7 +72,7 @@ std::vector<InkGroup> InkGroups(const Code& code, const BarGeometry& geometry)
     for (const PartRun& run : geometry.parts) {
         if (run.pattern.empty()) continue; // a part without bars prints nothing a reader could see
         const Rgb colour = code.colours[static_cast<std::size_t>(run.part)];
-        const Ink ink = InkOf(colour);
+        const Ink ink = code.ink(run.part);
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&ink](const InkGroup& g) { return g.reading.ink == ink; });
         if (group == groups.end())
@@ -246,23 +246,25 @@ void CheckTwoTrackDimensions(ReadabilityReport& report, const BarGeometry& geome
 
 void CheckColours(ReadabilityReport& report, const Code& code, const std::vector<InkGroup>& groups)
 {
-    std::vector<Rgb> colours;
+    // A spot ink is judged by its alternate's process inks, the nearest the program knows of its colour.
+    std::vector<Ink> inks;
     std::vector<std::vector<int>> parts;
     for (const InkGroup& group : groups) {
         for (int part : group.reading.parts) {
-            const Rgb colour = code.colours[static_cast<std::size_t>(part)];
-            const auto known = std::find(colours.begin(), colours.end(), colour);
-            if (known == colours.end()) {
-                colours.push_back(colour);
+            const Ink ink = code.ink(part);
+            const auto known = std::find_if(inks.begin(), inks.end(),
+                                            [&ink](const Ink& other) { return other.cmyk() == ink.cmyk(); });
+            if (known == inks.end()) {
+                inks.push_back(ink);
                 parts.push_back({part});
             } else {
-                parts[static_cast<std::size_t>(known - colours.begin())].push_back(part);
+                parts[static_cast<std::size_t>(known - inks.begin())].push_back(part);
             }
         }
     }
-    for (std::size_t k = 0; k < colours.size(); ++k) {
+    for (std::size_t k = 0; k < inks.size(); ++k) {
         std::sort(parts[k].begin(), parts[k].end());
-        const double contrast = RedLightContrast(colours[k]);
+        const double contrast = RedLightContrast(inks[k]);
         if (contrast < READER_LIMITS.minPrintContrast)
             report.findings.push_back(
                 {Rule::RedLightContrast, parts[k],
@@ -483,14 +485,13 @@ std::string_view RuleName(Rule rule)
     return {};
 }
 
-double RedLightContrast(Rgb colour)
+double RedLightContrast(const Ink& ink)
 {
-    // The bars print in the process inks InkOf gives. In the red light most readers use, magenta and yellow
+    // The bars print in the ink's process percentages (a spot ink's alternate). In the red light most readers use, magenta and yellow
     // ink reflect about as much as the paper while cyan and black absorb it; a tint covers its share of
     // the paper and lets the rest show (Murray-Davies, with ideal inks), and cyan and black dots fall on
     // each other at random. So a bar reflects (1 - c)(1 - k) of what the paper does, and the print contrast
     // signal, (paper - bar) / paper, is what is left of 1.
-    const Ink ink = InkOf(colour);
     const double reflectance = (1 - double{ink.cyan} / 100) * (1 - double{ink.black} / 100);
     return 1 - reflectance;
 }

@@ -72,8 +72,8 @@ std::string ReadingText(const Reading& reading);
 // The rule's name for the command line: "too-few-bars", "red-light-contrast".
 std::string_view RuleName(Rule rule);
 
-// The print contrast signal of bars printed in `colour` on white paper, as a reader lighting them in red
+// The print contrast signal of bars printed in `ink` on white paper, as a reader lighting them in red
 // sees them: 1 for black, 0 for bars it cannot tell from the paper.
-double RedLightContrast(Rgb colour);
+double RedLightContrast(const Ink& ink);
 
 } // namespace quillmark

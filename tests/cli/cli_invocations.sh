@@ -46,6 +46,7 @@ printf 'part1,name\n1,"never closed\n2,x\n' >"$F/unclosed-quote.csv"
 printf 'part1,mag,height,bwa,margin\n5,600,1,-200,31\n' >"$F/clamped.csv"
 { echo part1,part2; seq 1 2000 | sed 's/$/,7/'; } >"$F/many-rows.csv"
 printf 'just some notes\n' >"$F/notes.txt"
+printf 'part1,colour1\n12,"cmyk=0,100,100,0"\n34,"spot=Brand Red@0,90,85,0"\n56,"spot=Red@0,0,0"\n' >"$F/inks.csv"
 printf 'part1,type\n4,two-track\n131070,one-value\n1234,\n2,one-value\n5,three-track\n' >"$F/types.csv"
 printf 'PART1, Colour1 ,Color2,part2\n7,#000000,#ff0000,8\n' >"$F/header-spelling.csv"
 
@@ -231,6 +232,21 @@ check "types: seq across 65535" 0 "" "QlMk,65534.eps|QlMk,65535.eps|QlMk,65536.e
 check "types: check reports the type" 0 "" "" \
     --after 'jq -e ".[0].type == \"one-value\" and .[0].whole.value == 100000" "$CASE/stdout"' \
     -- check --json --type one-value --part 100000
+
+# --- inks -------------------------------------------------------------------------------------------------
+check "inks: process and spot inks" 0 "" "code.eps" \
+    --after '"$CLI" inspect code.eps | grep -qE "part 1 +12 +cmyk=0,100,100,0" &&
+             "$CLI" inspect code.eps | grep -qE "part 2 +34 +spot=Brand Red@0,90,85,0"' \
+    -- make -p 12:cmyk=0,100,100,0 -p '34:spot=Brand Red@0,90,85,0' -o code.eps
+check "inks: a spot ink without a name" 2 \
+    '"spot=@0,0,0,100" is not a spot ink (spot=NAME@C,M,Y,K): a spot ink needs a name' "" \
+    -- make -p 1:spot=@0,0,0,100
+check "inks: a percentage above 100" 2 '"cmyk=0,101,0,0" is not process inks' "" -- make -p 1:cmyk=0,101,0,0
+check "inks: one spot ink in two parts is one code" 1 "" "" \
+    --after 'grep -q "same-inks: Parts 1 and 2 .*print with the same inks" "$CASE/stdout"' \
+    -- check -p '12:spot=Brand Red@0,90,85,0' -p '34:spot=Brand Red@0,100,100,0'
+check "inks: ink columns" 1 'inks.csv: row 4: colour1 "spot=Red@0,0,0": not a spot ink' "QlMk,12.eps|QlMk,34.eps" \
+    --after '"$CLI" inspect QlMk,34.eps | grep -q "spot=Brand Red@0,90,85,0"' -- batch "$F/inks.csv"
 
 # --- batch ------------------------------------------------------------------------------------------------
 check "batch: rows with defaults for the missing cells" 0 "" "QlMk,1234-567.eps|QlMk,42.eps" \

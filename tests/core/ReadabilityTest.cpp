@@ -257,7 +257,7 @@ TEST(ReadabilityTest, RedLightContrastFollowsThePrintedInks)
         {WHITE, 0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(RedLightContrast(c.colour), c.contrast, 1e-6)
+        EXPECT_NEAR(RedLightContrast(InkOf(c.colour)), c.contrast, 1e-6)
             << int(c.colour.red) << "," << int(c.colour.green) << "," << int(c.colour.blue);
 }
 
