@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace quillmark {
 
@@ -73,6 +74,52 @@ void AppendDefinition(std::string& out, std::string_view name, std::string_view 
     out += CR;
 }
 
+// The spot inks the code's parts print with, each once, in part order: parts of one spot ink print on one
+// plate whatever their alternates, so the first part's alternate stands for the ink.
+std::vector<Ink> SpotInks(const Code& code)
+{
+    std::vector<Ink> spots;
+    for (const CodePart& part : code.parts) {
+        const Ink ink = code.ink(part.field);
+        if (!ink.isSpot()) continue;
+        bool known = false;
+        for (const Ink& spot : spots)
+            known = known || spot.spot == ink.spot;
+        if (!known) spots.push_back(ink);
+    }
+    return spots;
+}
+
+// The custom colour comments of the separation conventions: the names of the spot inks, then each with its
+// alternate, further inks on continuation lines. Each line starts with the line end of the line before.
+void AppendCustomColourComments(std::string& out, const std::vector<Ink>& spots)
+{
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        out += CR;
+        out += i == 0 ? "%%DocumentCustomColors: (" : "%%+ (";
+        out += spots[i].spot + ')';
+    }
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        out += CR;
+        out += i == 0 ? "%%CMYKCustomColor: " : "%%+ ";
+        out += CmykText(spots[i]) + " (" + spots[i].spot + ')';
+    }
+}
+
+// What a bar of `ink` is filled with, and the piece of the loop that follows, which starts with the process
+// fill: a process part's "c m y k" before fillCMYK, a spot part's "c m y k (Name)" before fillSpot.
+void AppendFill(std::string& out, const Ink& ink, std::string_view piece)
+{
+    constexpr std::string_view PROCESS_FILL = " fillCMYK";
+    out += CmykText(ink);
+    if (!ink.isSpot() || !piece.starts_with(PROCESS_FILL)) {
+        out += piece;
+        return;
+    }
+    out += " (" + ink.spot + ") fillSpot";
+    out += piece.substr(PROCESS_FILL.size());
+}
+
 void AppendHeaderComments(std::string& out, const Code& code, const ProgramValues& values,
                           const std::tm& when)
 {
@@ -86,6 +133,7 @@ void AppendHeaderComments(std::string& out, const Code& code, const ProgramValue
     out += "%%Version: ";
     AppendLine(out, SetVersion());
     out += "%%DocumentProcessColors: Cyan Magenta Yellow Black";
+    AppendCustomColourComments(out, SpotInks(code));
     out += PrefsOut(code); // starts with the line end of the line before
     out += CR;
 }
@@ -115,7 +163,7 @@ void AppendPartPrograms(std::string& out, const Code& code, const BarGeometry& g
 {
     for (const PartRun& run : geometry.parts) {
         const auto part = static_cast<std::size_t>(run.part);
-        const std::string cmyk = CmykText(code.ink(run.part));
+        const Ink ink = code.ink(run.part);
         const std::string_view counter = COUNTERS[part];
         if (run.colourChangeBefore) out += PatternBlock("part5");
 
@@ -123,10 +171,8 @@ void AppendPartPrograms(std::string& out, const Code& code, const BarGeometry& g
         out += BinaryLoose(run.pattern);
         out += counter;
         out += PatternBlock("part1");
-        out += cmyk;
-        out += PatternBlock("part2");
-        out += cmyk;
-        out += PatternBlock("part3");
+        AppendFill(out, ink, PatternBlock("part2"));
+        AppendFill(out, ink, PatternBlock("part3"));
         out += counter;
         out += ' ';
         out += counter;
@@ -149,14 +195,12 @@ void AppendTrackProgram(std::string& out, const Code& code, const BarGeometry& g
 {
     for (const PartRun& run : geometry.parts) {
         const auto part = static_cast<std::size_t>(run.part);
-        const std::string cmyk = CmykText(code.ink(run.part));
         const std::string_view counter = COUNTERS[part];
         out += std::to_string(run.pattern.size());
         out += TrackLetters(run.pattern);
         out += counter;
         out += PatternBlock("track1");
-        out += cmyk;
-        out += PatternBlock("track2");
+        AppendFill(out, code.ink(run.part), PatternBlock("track2"));
         out += counter;
         out += ' ';
         out += counter;
@@ -186,6 +230,9 @@ std::string PostScriptProgram(const Code& code, const BarGeometry& geometry, con
     if (twoTrack) AppendTrackDefinitions(postscript, geometry);
     postscript += subCMYK();
     postscript += CR;
+    // Only a code with spot parts defines the spot procedures: the program of every other code stays as it
+    // is.
+    if (!SpotInks(code).empty()) postscript += SpotBlock();
     if (twoTrack) postscript += TrackBlock();
     postscript += BoxBlock();
     if (twoTrack)

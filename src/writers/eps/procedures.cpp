@@ -69,6 +69,31 @@ constexpr std::string_view TRACK_BLOCK = "%%Define the TRACK procedures\r"
                                          "closepath } def\r"
                                          "\r";
 
+// A spot part's bars print on the spot ink's own plate: "c m y k (Name) fillSpot" sets the ink at full
+// tint. Interpreters that separate define findcmykcustomcolor and setcustomcolor themselves; elsewhere
+// setcustomcolor makes a Separation colour space of the name with the alternate as its tint transform
+// (t -> t*c t*m t*y t*k) on level 2 and later, so the separation is kept, and paints the tinted alternate
+// with CMYKColor on level 1.
+constexpr std::string_view SPOT_BLOCK =
+    "%%Define the SPOT procedures\r"
+    "/findcmykcustomcolor where { pop } {\r"
+    " /findcmykcustomcolor { 5 array astore } def\r"
+    "} ifelse\r"
+    "/setcustomcolor where { pop } {\r"
+    " /setcustomcolor {\r"
+    "  /languagelevel where { pop languagelevel 2 ge } { false } ifelse {\r"
+    "   exch [ /Separation 2 index 4 get cvn /DeviceCMYK\r"
+    "   [ 5 index 0 4 getinterval { 1 index mul exch } /forall load\r"
+    "   /pop load ] cvx ] setcolorspace pop setcolor\r"
+    "  } {\r"
+    "   exch 0 4 getinterval { 1 index mul exch } forall pop CMYKColor\r"
+    "  } ifelse\r"
+    " } def\r"
+    "} ifelse\r"
+    "/fillSpot\r"
+    "{ findcmykcustomcolor 1 setcustomcolor fill } def\r"
+    "\r";
+
 } // namespace
 
 std::string subCMYK()
@@ -79,6 +104,11 @@ std::string subCMYK()
 std::string BoxBlock()
 {
     return std::string(BOX_BLOCK);
+}
+
+std::string SpotBlock()
+{
+    return std::string(SPOT_BLOCK);
 }
 
 std::string TrackBlock()

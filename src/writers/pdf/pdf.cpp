@@ -56,9 +56,69 @@ std::string PdfDate(const std::tm& when)
     return text;
 }
 
+// The spot inks the code's parts print with, each once, in part order: parts of one spot ink print on one
+// plate whatever their alternates, so the first part's alternate stands for the ink. The page names the
+// n-th one's colour space /CSn.
+std::vector<Ink> SpotInks(const Code& code)
+{
+    std::vector<Ink> spots;
+    for (const CodePart& part : code.parts) {
+        const Ink ink = code.ink(part.field);
+        if (!ink.isSpot()) continue;
+        bool known = false;
+        for (const Ink& spot : spots)
+            known = known || spot.spot == ink.spot;
+        if (!known) spots.push_back(ink);
+    }
+    return spots;
+}
+
+// A PDF name: every character outside ! to ~, and each of the delimiters and #, as #xx (PDF 1.7, 7.3.5).
+std::string PdfName(std::string_view text)
+{
+    constexpr std::string_view ESCAPED = "#()<>[]{}/%";
+    std::string out = "/";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < '!' || byte > '~' || ESCAPED.find(c) != std::string_view::npos) {
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "#%02X", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The page's resources: a Separation colour space for each spot ink, its alternate the tint transform's
+// full tint.
+std::string PageResources(const std::vector<Ink>& spots)
+{
+    std::string out = "<< /ProcSet [/PDF]";
+    if (!spots.empty()) {
+        out += " /ColorSpace <<";
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            out += " /CS" + std::to_string(i) + " [/Separation " + PdfName(spots[i].spot) +
+                   " /DeviceCMYK << /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [" + CmykText(spots[i]) +
+                   "] /N 1 >>]";
+        out += " >>";
+    }
+    return out + " >>";
+}
+
+// How the bars of `ink` are painted: in process CMYK, or a spot ink's colour space at full tint.
+std::string FillColour(const Ink& ink, const std::vector<Ink>& spots)
+{
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        if (ink.isSpot() && spots[i].spot == ink.spot) return "/CS" + std::to_string(i) + " cs 1 scn\n";
+    return CmykText(ink) + " k\n";
+}
+
 // The page: the white box, then the bars of each part in the part's inks, each bar a filled rectangle.
 std::string PageContents(const Code& code, const BarGeometry& geometry)
 {
+    const std::vector<Ink> spots = SpotInks(code);
     const std::string height = NumberToText(geometry.program.height);
     std::string out;
     out.reserve(64 + 48 * geometry.bars.size());
@@ -68,8 +128,7 @@ std::string PageContents(const Code& code, const BarGeometry& geometry)
     out += height;
     out += " re f\n";
     for (const PartRun& run : geometry.parts) {
-        out += CmykText(code.ink(run.part));
-        out += " k\n";
+        out += FillColour(code.ink(run.part), spots);
         for (std::size_t i = run.firstBar; i < run.firstBar + run.pattern.size(); ++i) {
             const Bar& bar = geometry.bars[i];
             out += NumberToText(bar.left);
@@ -190,7 +249,7 @@ std::string PdfBytes(const Code& code, const BarGeometry& geometry, const PdfOpt
     const std::string box =
         "[0 0 " + NumberToText(geometry.program.width) + ' ' + NumberToText(geometry.program.height) + ']';
     pdf.object(PAGE, "<< /Type /Page /Parent " + PdfFile::Reference(PAGES) + " /MediaBox " + box +
-                         " /TrimBox " + box + " /Resources << /ProcSet [/PDF] >> /Contents " +
+                         " /TrimBox " + box + " /Resources " + PageResources(SpotInks(code)) + " /Contents " +
                          PdfFile::Reference(CONTENTS) + " >>");
     const std::string contents = PageContents(code, geometry);
     pdf.object(CONTENTS,
