@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.model.has_value() != read.problem.empty()) std::abort(); // exactly one of a model and a problem
     if (read.model) {
         for (const auto& part : read.model->parts)
-            if (quillmark::ValidPart(part) != part || part.size() > quillmark::PART_MAX_LENGTH) std::abort();
+            if (quillmark::ValidPart(part, read.model->type) != part || part.size() > quillmark::PART_MAX_LENGTH)
+                std::abort();
         for (const auto dimension : quillmark::DIMENSIONS)
             if (quillmark::DimensionText(*read.model, dimension).size() > quillmark::DIMENSION_MAX_LENGTH)
                 std::abort();

@@ -36,7 +36,8 @@ std::vector<ExtraSetting> ExtraSettings(std::span<const std::string_view> values
 {
     std::vector<ExtraSetting> extras;
     for (std::size_t k = SETTINGS_LINE_COUNT; k < values.size(); ++k) {
-        const std::string_view line = values[k];
+        // The last value runs on to the end of the document: a setting ends with its line.
+        const std::string_view line = values[k].substr(0, values[k].find_first_of("\r\n"));
         const std::size_t space = line.find(' ');
         if (space == std::string_view::npos) continue; // no key and value: nothing this version wrote
         extras.push_back({line.substr(0, space), line.substr(space + 1)});

@@ -125,6 +125,8 @@ TEST(SettingsTest, ExtraLinesFollowTheTwentySix)
     const std::string lines = PrefsOut(CodeAsTyped(model));
     EXPECT_TRUE(lines.ends_with("\r%%qlmk Saved\r%%qlmk type two-track")) << lines;
     EXPECT_EQ(PrefsIn(lines), model);
+    // In a whole document the last line is followed by the program, which is no part of its value.
+    EXPECT_EQ(PrefsIn(SaveDocument(model)).type, CodeType::TwoTrack);
 
     // A later version's line is skipped; a type this version does not know leaves the code one of parts,
     // and reading the document says so.
