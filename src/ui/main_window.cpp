@@ -15,6 +15,7 @@
 #include "ui/model_history.h"
 #include "ui/readability_line.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -61,6 +62,32 @@ constexpr int PartTop(int part)
 QString PartHelp(int part)
 {
     return QStringLiteral("Data entry, part %1.").arg(part + 1);
+}
+
+QString SwatchHelp(int part)
+{
+    return QStringLiteral("Click here to select a colour for part %1.").arg(part + 1);
+}
+
+// "C 10, M 0, Y 2.5, K 100"
+QString PercentagesText(const CmykPercent& cmyk)
+{
+    return QStringLiteral("C %1, M %2, Y %3, K %4").arg(cmyk[0]).arg(cmyk[1]).arg(cmyk[2]).arg(cmyk[3]);
+}
+
+// What a part's swatch says of an exact ink, after the click help; nothing for a screen colour's ink.
+QString InkHelp(const PartInk& ink)
+{
+    switch (ink.kind) {
+    case InkKind::Screen:
+        return {};
+    case InkKind::Process:
+        return QStringLiteral("\nProcess CMYK %1").arg(PercentagesText(ink.cmyk));
+    case InkKind::Spot:
+        return QStringLiteral("\nSpot ink %1 (alternate %2)")
+            .arg(QString::fromStdString(ink.spotName), PercentagesText(ink.cmyk));
+    }
+    return {};
 }
 
 // What the window's words call a code of `type`, after "a": "one-value Pharmacode".
@@ -194,9 +221,18 @@ void MainWindow::createControls()
 
         auto* swatch = new ColourSwatch(content);
         swatch->setObjectName(QStringLiteral("Canvas%1").arg(part + 1));
-        swatch->setToolTip(QStringLiteral("Click here to select a colour for part %1.").arg(part + 1));
+        swatch->setToolTip(SwatchHelp(part));
         layout->addWidget(swatch, QRect(110, PartTop(part), 22, 22));
-        connect(swatch, &ColourSwatch::clicked, this, [this, part] { pickColour(part); });
+        connect(swatch, &ColourSwatch::clicked, this, [this, part] {
+            _inkPart = part;
+            pickColour(part);
+        });
+        // The swatch's context menu holds the part's Ink dialog.
+        auto* ink = new QAction(QStringLiteral("Ink..."), swatch);
+        ink->setObjectName(QStringLiteral("Ink%1").arg(part + 1));
+        swatch->addAction(ink);
+        swatch->setContextMenuPolicy(Qt::ActionsContextMenu);
+        connect(ink, &QAction::triggered, this, [this, part] { chooseInk(part); });
         _swatches[part] = swatch;
     }
 
@@ -301,6 +337,7 @@ void MainWindow::showFieldTexts()
         const QString text = QString::fromStdString(_model.parts[part]);
         if (_dataEntry[part]->text() != text) _dataEntry[part]->setText(text);
         _swatches[part]->setColour(ToQColor(_model.colours[part]));
+        showSwatchHelp(part);
     }
     for (Dimension dimension : DIMENSIONS) {
         const QString text = QString::fromStdString(DimensionText(_model, dimension));
@@ -322,6 +359,11 @@ void MainWindow::setPartEnabled(int part, bool enabled)
         field->setToolTip(PartHelp(part));
     else
         field->setToolTip(HasParts(_model.type) ? DISABLED_PART_HELP : OnePartHelp(_model.type));
+}
+
+void MainWindow::showSwatchHelp(int part)
+{
+    _swatches[part]->setToolTip(SwatchHelp(part) + InkHelp(_model.inks[part]));
 }
 
 void MainWindow::setCodeType(CodeType type)
@@ -377,12 +419,35 @@ void MainWindow::pickColour(int part)
     const ModelHistory::Group step(*_history);
     ColourSwatch* swatch = _swatches[part];
     const QColor current = swatch->colour();
-    QColor chosen = _prompts.pickColour(current, QStringLiteral("Select a color:   Part %1").arg(part + 1));
-    if (!chosen.isValid()) chosen = current;
+    const QColor chosen =
+        _prompts.pickColour(current, QStringLiteral("Select a color:   Part %1").arg(part + 1));
     CodeModel changed = _model;
-    changed.colours[part] = ToRgb(chosen);
+    // A colour picked makes the part print with that colour's inks again.
+    if (chosen.isValid()) {
+        changed.colours[part] = ToRgb(chosen);
+        changed.inks[part] = {};
+    }
     editModel(changed);
     swatch->repaint();
+    DrawTheCode();
+}
+
+void MainWindow::chooseInk(int part)
+{
+    _inkPart = part;
+    const std::optional<PartInk> chosen = _prompts.chooseInk(_model.inks[part], _model.colours[part],
+                                                             QStringLiteral("Ink:   Part %1").arg(part + 1));
+    if (chosen) setPartInk(part, *chosen);
+}
+
+void MainWindow::setPartInk(int part, const PartInk& ink)
+{
+    const ModelHistory::Group step(*_history);
+    CodeModel changed = _model;
+    changed.inks[part] = ink;
+    if (ink.kind != InkKind::Screen) changed.colours[part] = ScreenColourOf(ink.cmyk);
+    editModel(changed);
+    _swatches[part]->repaint();
     DrawTheCode();
 }
 
@@ -422,6 +487,10 @@ void MainWindow::releaseArrow()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        const auto field = std::find(_dataEntry.begin(), _dataEntry.end(), watched);
+        if (field != _dataEntry.end()) _inkPart = int(field - _dataEntry.begin());
+    }
     if (event->type() == QEvent::FocusOut) {
         for (Dimension dimension : DIMENSIONS)
             if (dimensionField(dimension) == watched) clampDimension(dimension);

@@ -61,6 +61,16 @@ public:
     // of one number. The alert says what was emptied.
     void setCodeType(CodeType type);
 
+    // Gives part `part` (0 to 4) `ink`, as one step of undo, and draws the code. An exact ink's part shows the
+    // screen colour of its percentages.
+    void setPartInk(int part, const PartInk& ink);
+
+    // Asks for the ink of part `part` in the Ink dialog and gives the part the ink chosen.
+    void chooseInk(int part);
+
+    // The part the Ink dialog of the Edit menu is for: the one whose field or swatch last had the focus.
+    int inkPart() const { return _inkPart; }
+
     // The changes of the model that Edit > Undo and Redo step through.
     ModelHistory* history() const { return _history; }
 
@@ -117,6 +127,7 @@ private:
     void showFieldTexts();
     void showEnabledParts();
     void setPartEnabled(int part, bool enabled);
+    void showSwatchHelp(int part);
     QLineEdit* dimensionField(Dimension dimension) const;
     std::tm now() const;
 
@@ -126,6 +137,7 @@ private:
     std::function<std::tm()> _clock;
     std::unique_ptr<QPrinter> _printer; // made on first use: most runs never print
     ModelHistory* _history = nullptr;
+    int _inkPart = 0;
     std::unique_ptr<CodeClippings> _clippings; // made on first use
 
     std::array<QLineEdit*, PART_COUNT> _dataEntry{};

@@ -198,6 +198,12 @@ void Menu::createEditMenu()
     _editPaste->setShortcut(QKeySequence::Paste);
     _editClear = edit->addAction(QStringLiteral("Clear"));
     connect(_editClear, &QAction::triggered, this, onFocusedField(&QLineEdit::del));
+    edit->addSeparator();
+
+    // The ink of the part whose field or swatch last had the focus.
+    _editPartInk = edit->addAction(QStringLiteral("Part Ink..."));
+    connect(_editPartInk, &QAction::triggered, _window, [this] { _window->chooseInk(_window->inkPart()); });
+    SetHelp(_editPartInk, QStringLiteral("Chooses the process or spot ink a part prints with."));
 }
 
 void Menu::createFormatsMenu(const QList<TemplateEntry>& templates)

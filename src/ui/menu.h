@@ -34,6 +34,7 @@ public:
     QAction* editCopy() const { return _editCopy; }
     QAction* editPaste() const { return _editPaste; }
     QAction* editClear() const { return _editClear; }
+    QAction* editPartInk() const { return _editPartInk; }
     const QList<QAction*>& formatsTemplateName() const { return _formatsTemplateName; }
     // The Code menu's items, one per code type in the order of CODE_TYPES.
     const QList<QAction*>& codeTypes() const { return _codeTypes; }
@@ -68,6 +69,7 @@ private:
     QAction* _editCopy = nullptr;
     QAction* _editPaste = nullptr;
     QAction* _editClear = nullptr;
+    QAction* _editPartInk = nullptr;
     QList<QAction*> _formatsTemplateName;
     int _theFormatSize = 0;
     QList<QAction*> _codeTypes;

@@ -3,6 +3,7 @@
 #include "writers/eps/ps_standard.h"
 #include "writers/pdf/pdf.h"
 #include "ui/export_dialog.h"
+#include "ui/ink_dialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -33,6 +34,12 @@ Prompts DialogPrompts(QWidget* parent)
     Prompts prompts;
     prompts.pickColour = [parent](const QColor& initial, const QString& prompt) {
         return QColorDialog::getColor(initial, parent, prompt);
+    };
+    prompts.chooseInk = [parent](const PartInk& ink, Rgb colour,
+                                 const QString& title) -> std::optional<PartInk> {
+        InkDialog dialog(ink, colour, title, parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.ink();
     };
     prompts.saveFileName = [parent](const QString& proposedName) {
         QFileDialog dialog(parent, QStringLiteral("Save As"), QString(), DocumentFilter());

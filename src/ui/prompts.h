@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ink.h"
 #include "output/formats.h"
 
 #include <QColor>
@@ -24,6 +25,8 @@ struct ExportChoice {
 struct Prompts {
     // The colour chosen, or an invalid colour when the user cancels.
     std::function<QColor(const QColor& initial, const QString& prompt)> pickColour;
+    // The ink chosen for a part of `ink` shown in `colour`, or none when the user cancels.
+    std::function<std::optional<PartInk>(const PartInk& ink, Rgb colour, const QString& title)> chooseInk;
     // The path chosen for a new document, or empty when the user cancels.
     std::function<QString(const QString& proposedName)> saveFileName;
     // The document chosen to open, or empty when the user cancels.
@@ -36,7 +39,7 @@ struct Prompts {
     std::function<QString(const QString& proposedName, const FileType& type)> exportFileName;
 };
 
-// The platform's colour picker, file dialogs (saving ".eps" documents, opening documents and exported PDFs),
+// The platform's colour picker, the Ink dialog, file dialogs (saving ".eps" documents, opening documents and exported PDFs),
 // the export dialog and the printer dialog.
 Prompts DialogPrompts(QWidget* parent);
 

@@ -11,6 +11,7 @@ set(QUILLMARK_UI_SOURCES
     ui/about_window.cpp ui/about_window.h
     ui/prompts.cpp ui/prompts.h
     ui/export_dialog.cpp ui/export_dialog.h
+    ui/ink_dialog.cpp ui/ink_dialog.h
     ui/model_history.cpp ui/model_history.h
     ui/main_window.cpp ui/main_window_files.cpp ui/main_window.h
     ui/menu.cpp ui/menu.h

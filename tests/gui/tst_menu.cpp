@@ -114,7 +114,7 @@ void TestMenu::menusHoldTheirItems()
     QCOMPARE(texts(menuTitled(menu, "File")),
              (QStringList{"Open", "Save As...", "Export...", "-", "Print", "-", "Quit"}));
     QCOMPARE(texts(menuTitled(menu, "Edit")),
-             (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Clear"}));
+             (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Clear", "-", "Part Ink..."}));
     QCOMPARE(texts(menuTitled(menu, "Code")),
              (QStringList{"Pharmacode in &Parts", "Pharmacode, &One Value", "&Two-Track Pharmacode"}));
     QCOMPARE(texts(menuTitled(menu, "Help")),

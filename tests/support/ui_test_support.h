@@ -52,6 +52,10 @@ inline Prompts UnexpectedPrompts()
         QTest::qFail("unexpected colour picker", __FILE__, __LINE__);
         return initial;
     };
+    prompts.chooseInk = [](const PartInk&, Rgb, const QString&) -> std::optional<PartInk> {
+        QTest::qFail("unexpected ink dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    };
     prompts.saveFileName = [](const QString&) {
         QTest::qFail("unexpected save dialog", __FILE__, __LINE__);
         return QString();
