@@ -26,14 +26,14 @@ Ink InkOf(Rgb colour)
     const float g = Percent(colour.green);
     const float b = Percent(colour.blue);
     const float m = std::max({r, g, b});
-    return {m - r, m - g, m - b, 100 - m, {}};
+    return {m - r, m - g, m - b, 100 - m, {}, false};
 }
 
 Ink InkOf(const PartInk& chosen, Rgb colour)
 {
     if (chosen.kind == InkKind::Screen) return InkOf(colour);
     const CmykPercent& c = chosen.cmyk;
-    return {c[0], c[1], c[2], c[3], chosen.kind == InkKind::Spot ? chosen.spotName : std::string()};
+    return {c[0], c[1], c[2], c[3], chosen.kind == InkKind::Spot ? chosen.spotName : std::string(), true};
 }
 
 Rgb ScreenColourOf(const CmykPercent& cmyk)

@@ -27,6 +27,7 @@ struct Ink {
     float yellow = 0;
     float black = 0;
     std::string spot; // a spot ink's name, empty for process inks; the percentages are its alternate
+    bool typed = false; // the percentages were typed, not worked out from a screen colour
 
     CmykPercent cmyk() const { return {cyan, magenta, yellow, black}; }
     bool isSpot() const { return !spot.empty(); }
