@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -64,7 +66,9 @@ Modules FromHex(const std::string& line)
 // zint's rows for each value, `rows` lines a symbol.
 std::vector<Modules> ZintRows(const std::string& symbology, const std::vector<std::int32_t>& values)
 {
-    const std::filesystem::path list = std::filesystem::temp_directory_path() / "quillmark-zint-values.txt";
+    // A name of its own: ctest runs the tests of this file side by side.
+    const std::filesystem::path list = std::filesystem::temp_directory_path() /
+                                       ("quillmark-zint-" + symbology + '-' + std::to_string(::getpid()) + ".txt");
     std::string text;
     for (std::int32_t value : values)
         text += std::to_string(value) + '\n';
