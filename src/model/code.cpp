@@ -6,6 +6,8 @@
 #include "model/numbers.h"
 #include "model/pharmacode.h"
 
+#include <algorithm>
+
 namespace quillmark {
 
 Code CheckCode(CodeModel model)
@@ -55,6 +57,19 @@ std::string_view Code::partText(int field) const
     for (const CodePart& part : parts)
         if (part.field == field) return part.text;
     return {};
+}
+
+std::vector<Ink> SpotInks(const Code& code)
+{
+    std::vector<Ink> spots;
+    for (const CodePart& part : code.parts) {
+        Ink ink = code.ink(part.field);
+        if (!ink.isSpot()) continue;
+        const bool known =
+            std::ranges::any_of(spots, [&ink](const Ink& spot) { return spot.spot == ink.spot; });
+        if (!known) spots.push_back(std::move(ink));
+    }
+    return spots;
 }
 
 std::string CodeNumber(const Code& code)

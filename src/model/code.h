@@ -24,7 +24,8 @@ struct CodePart {
     int field = 0;          // 0-based: which of the five parts
     std::int32_t value = 0; // within its type's range; 0 draws no bars
     std::string text;       // as the field shows it, written back in the settings lines and names, never read
-    std::string pattern;    // leftmost bar first: "N" narrow, "W" wide; two-track "L" lower, "U" upper, "F" full
+    std::string pattern;    // leftmost bar first: "N" narrow, "W" wide; two-track "L" lower, "U" upper,
+                            // "F" full
     Ink ink;                // what it prints with
 };
 
@@ -57,6 +58,10 @@ Code CheckCode(CodeModel model);
 
 // The fields a code was checked from, as the field rules left them: CheckCode(FieldsOf(code)) is `code`.
 CodeModel FieldsOf(const Code& code);
+
+// The spot inks the code's parts print with, each once, in part order: parts of one spot ink print on one
+// plate whatever their alternates, so the first part's alternate stands for the ink.
+std::vector<Ink> SpotInks(const Code& code);
 
 // The parts joined as the code's number is written: "1234-56".
 std::string CodeNumber(const Code& code);

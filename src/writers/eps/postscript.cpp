@@ -74,22 +74,6 @@ void AppendDefinition(std::string& out, std::string_view name, std::string_view 
     out += CR;
 }
 
-// The spot inks the code's parts print with, each once, in part order: parts of one spot ink print on one
-// plate whatever their alternates, so the first part's alternate stands for the ink.
-std::vector<Ink> SpotInks(const Code& code)
-{
-    std::vector<Ink> spots;
-    for (const CodePart& part : code.parts) {
-        const Ink ink = code.ink(part.field);
-        if (!ink.isSpot()) continue;
-        bool known = false;
-        for (const Ink& spot : spots)
-            known = known || spot.spot == ink.spot;
-        if (!known) spots.push_back(ink);
-    }
-    return spots;
-}
-
 // The custom colour comments of the separation conventions: the names of the spot inks, then each with its
 // alternate, further inks on continuation lines. Each line starts with the line end of the line before.
 void AppendCustomColourComments(std::string& out, const std::vector<Ink>& spots)

@@ -56,23 +56,6 @@ std::string PdfDate(const std::tm& when)
     return text;
 }
 
-// The spot inks the code's parts print with, each once, in part order: parts of one spot ink print on one
-// plate whatever their alternates, so the first part's alternate stands for the ink. The page names the
-// n-th one's colour space /CSn.
-std::vector<Ink> SpotInks(const Code& code)
-{
-    std::vector<Ink> spots;
-    for (const CodePart& part : code.parts) {
-        const Ink ink = code.ink(part.field);
-        if (!ink.isSpot()) continue;
-        bool known = false;
-        for (const Ink& spot : spots)
-            known = known || spot.spot == ink.spot;
-        if (!known) spots.push_back(ink);
-    }
-    return spots;
-}
-
 // A PDF name: every character outside ! to ~, and each of the delimiters and #, as #xx (PDF 1.7, 7.3.5).
 std::string PdfName(std::string_view text)
 {
@@ -91,8 +74,8 @@ std::string PdfName(std::string_view text)
     return out;
 }
 
-// The page's resources: a Separation colour space for each spot ink, its alternate the tint transform's
-// full tint.
+// The page's resources: a Separation colour space /CSn for the n-th spot ink (SpotInks), its alternate the
+// tint transform's full tint.
 std::string PageResources(const std::vector<Ink>& spots)
 {
     std::string out = "<< /ProcSet [/PDF]";
