@@ -49,12 +49,12 @@ constexpr std::array<Piece, 2> TRACK_PIECES{{
                "/"},
 }};
 
-} // namespace
-
-std::string BinaryLoose(std::string_view pattern)
+// "[", then "(N) ", "(W) " or a track letter's string for each bar, then "] ".
+std::string LetterArray(std::string_view opening, std::string_view pattern)
 {
-    std::string out = " {\r(W) [";
-    out.reserve(out.size() + 4 * pattern.size() + 2);
+    std::string out(opening);
+    out.reserve(out.size() + 4 * pattern.size() + 3);
+    out += '[';
     for (char bar : pattern) {
         out += '(';
         out += bar;
@@ -62,6 +62,13 @@ std::string BinaryLoose(std::string_view pattern)
     }
     out += "] ";
     return out;
+}
+
+} // namespace
+
+std::string BinaryLoose(std::string_view pattern)
+{
+    return LetterArray(" {\r(W) ", pattern);
 }
 
 std::string_view PatternBlock(std::string_view selector)
@@ -75,15 +82,7 @@ std::string_view PatternBlock(std::string_view selector)
 
 std::string TrackLetters(std::string_view pattern)
 {
-    std::string out = " {\r[";
-    out.reserve(out.size() + 4 * pattern.size() + 2);
-    for (char bar : pattern) {
-        out += '(';
-        out += bar;
-        out += ") ";
-    }
-    out += "] ";
-    return out;
+    return LetterArray(" {\r", pattern);
 }
 
 } // namespace quillmark
