@@ -5,6 +5,7 @@
 #include "guard/readability.h"
 #include "guard/reader_limits.h"
 
+#include "ReportText.h"
 #include "TestSupport.h"
 #include "model/bar_geometry.h"
 #include "model/pharmacode.h"
@@ -37,29 +38,7 @@ CodeModel TypedModel(CodeType type, const std::string& value, ModelSetup setup =
 // The code of a model's texts as they stand, of `type`: for values the field rules keep out.
 Code TypedAsTyped(CodeType type, const std::string& value, ModelSetup setup = {})
 {
-    Code code = CodeAsTyped(TypedModel(type, value, setup));
-    code.type = type;
-    for (CodePart& part : code.parts)
-        part.pattern = PatternOf(type, part.value);
-    return code;
-}
-
-std::string Rules(const ReadabilityReport& report)
-{
-    std::string names;
-    for (const Finding& finding : report.findings) {
-        if (!names.empty()) names += ' ';
-        names += RuleName(finding.rule);
-    }
-    return names;
-}
-
-std::string Messages(const ReadabilityReport& report)
-{
-    std::string text;
-    for (const Finding& finding : report.findings)
-        text += finding.message + "\n";
-    return text;
+    return CodeAsTyped(TypedModel(type, value, setup));
 }
 
 // A two-track picture of `modules` columns written as letters, one per module of `pixels` columns: '.'

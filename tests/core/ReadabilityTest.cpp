@@ -1,5 +1,6 @@
 #include "guard/readability.h"
 
+#include "ReportText.h"
 #include "TestSupport.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
@@ -25,25 +26,6 @@ ReadabilityReport Check(const ModelSetup& setup)
     ApplyFieldRules(model);
     ApplyPartOrder(model);
     return CheckReadability(CodeAsTyped(model));
-}
-
-// The rules a report finds, by name: "too-few-bars one-width".
-std::string Rules(const ReadabilityReport& report)
-{
-    std::string names;
-    for (const Finding& finding : report.findings) {
-        if (!names.empty()) names += ' ';
-        names += RuleName(finding.rule);
-    }
-    return names;
-}
-
-std::string Messages(const ReadabilityReport& report)
-{
-    std::string text;
-    for (const Finding& finding : report.findings)
-        text += finding.message + "\n";
-    return text;
 }
 
 TEST(ReadabilityTest, CodesReadAndBreakTheirRules)
