@@ -64,7 +64,7 @@ std::vector<PixelBand> PixelBands(const PixelLayout& layout)
         cuts.push_back(run.top);
         cuts.push_back(run.bottom);
     }
-    std::ranges::sort(cuts);
+    std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
 
     std::vector<PixelBand> bands;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace quillmark {
 
@@ -21,10 +20,9 @@ constexpr double EPSILON_MM = 0.0005;
 
 std::string Hundredths(double value)
 {
-    std::array<char, 64> buffer;
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
-    return error == std::errc{} ? std::string(buffer.data(), end) : std::string("?");
+    // Past 63 characters (a length beyond 1e60) the text stands for no length a person would check.
+    std::string text = DecimalText(value, 2, std::ios_base::fixed);
+    return text.size() < 64 ? text : std::string("?");
 }
 
 // "1", "1 and 2", "1, 2 and 3", counting parts from 1.
@@ -327,7 +325,7 @@ void CheckSpacesSeen(ReadabilityReport& report, const Code& code, const BarGeome
         double widestMm = 0;
         std::vector<int> between;
         for (const Bar& bar : geometry.bars) {
-            if (std::ranges::find(reader.parts, bar.part) == reader.parts.end()) continue;
+            if (std::find(reader.parts.begin(), reader.parts.end(), bar.part) == reader.parts.end()) continue;
             if (previous) {
                 // A plain space is measured with the code's dimensions; here only the white it widens to.
                 const double space = bar.left - (previous->left + previous->width);
@@ -369,7 +367,8 @@ ScannedRows RowsOfParts(const ScannedRows& rows, const BarGeometry& geometry, co
         const std::vector<int> runParts = PartsOfRuns(runs, geometry);
         own.emplace_back();
         for (std::size_t k = 0; k < runs.size(); ++k)
-            if (std::ranges::find(parts, runParts[k]) != parts.end()) own.back().push_back(runs[k]);
+            if (std::find(parts.begin(), parts.end(), runParts[k]) != parts.end())
+                own.back().push_back(runs[k]);
     }
     return own;
 }

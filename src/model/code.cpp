@@ -65,8 +65,8 @@ std::vector<Ink> SpotInks(const Code& code)
     for (const CodePart& part : code.parts) {
         Ink ink = code.ink(part.field);
         if (!ink.isSpot()) continue;
-        const bool known =
-            std::ranges::any_of(spots, [&ink](const Ink& spot) { return spot.spot == ink.spot; });
+        const bool known = std::any_of(spots.begin(), spots.end(),
+                                       [&ink](const Ink& spot) { return spot.spot == ink.spot; });
         if (!known) spots.push_back(std::move(ink));
     }
     return spots;

@@ -1,10 +1,12 @@
 #include "model/numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <ios>
 #include <limits>
-#include <system_error>
+#include <locale>
+#include <optional>
+#include <sstream>
 
 namespace quillmark {
 
@@ -44,22 +46,40 @@ NumberSpan ScanNumber(std::string_view text)
     return span;
 }
 
+// The classic locale's streams read and write "." as the point whatever the program's locale is, and round
+// exactly (round to nearest, ties to even) as the C library's conversions do.
+std::optional<double> ReadDecimal(std::string_view digits)
+{
+    std::istringstream in{std::string(digits)};
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    if (in.fail() || std::isinf(value) || value == std::numeric_limits<double>::max()) return std::nullopt;
+    return value;
+}
+
 } // namespace
+
+std::string DecimalText(double value, int digits, std::ios_base::fmtflags notation)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.setf(notation, std::ios_base::floatfield);
+    out.precision(digits);
+    out << value;
+    return std::move(out).str();
+}
 
 double TextToNumber(std::string_view text)
 {
     const NumberSpan span = ScanNumber(text);
     if (!span.anyDigit) return 0;
 
-    // from_chars is given exactly the digits and the point, so it can take neither an exponent nor a sign.
-    double value = 0;
-    const auto [ptr, ec] =
-        std::from_chars(text.data() + span.start, text.data() + span.end, value, std::chars_format::fixed);
-    if (ec == std::errc::result_out_of_range)
-        value = span.nonZeroBeforePoint ? std::numeric_limits<double>::max() : 0.0;
-    else if (ec != std::errc{})
-        return 0;
-    return span.negative ? -value : value;
+    // The reader is given exactly the digits and the point, so it can take neither an exponent nor a sign.
+    const std::optional<double> value = ReadDecimal(text.substr(span.start, span.end - span.start));
+    if (!value)
+        return span.nonZeroBeforePoint ? (span.negative ? -1 : 1) * std::numeric_limits<double>::max() : 0.0;
+    return span.negative ? -*value : *value;
 }
 
 bool IsNumberText(std::string_view text)
@@ -75,12 +95,10 @@ std::string NumberToText(double value)
     if (std::isnan(value) || value == 0) return "0";
     if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
 
-    // Rounded to nine significant digits by to_chars as d.dddddddde±x, then spelled out without the exponent.
+    // Rounded to nine significant digits as d.dddddddde±x, then spelled out without the exponent.
     constexpr int PRECISION = 8;
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, PRECISION);
-    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::string sciText = DecimalText(value, PRECISION, std::ios_base::scientific);
+    const std::string_view sci(sciText);
 
     const bool negative = sci.front() == '-';
     const std::size_t first = negative ? 1 : 0;
@@ -91,10 +109,10 @@ std::string NumberToText(double value)
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    std::string_view expText = sci.substr(e + 1);
-    if (expText.front() == '+') expText.remove_prefix(1);
     int exponent = 0;
-    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
+    for (char c : sci.substr(e + 2))
+        exponent = exponent * 10 + (c - '0');
+    if (sci[e + 1] == '-') exponent = -exponent;
 
     std::string text = negative ? "-" : "";
     if (exponent < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ios>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ bool IsNumberText(std::string_view text);
 // Plain decimal text: "." as point, "-" for negatives, no exponent, whole values without a point, and nine
 // significant digits, so that every 32-bit float reads back as the same float.
 std::string NumberToText(double value);
+
+// `value` in the notation `std::ios_base::fixed` or `scientific` with `digits` digits after the point, as
+// printf's %.*f and %.*e write it ("12.35", "1.23456789e+01") with "." as the point in any locale: the
+// one conversion from a double to text that every build of the program has.
+std::string DecimalText(double value, int digits, std::ios_base::fmtflags notation);
 
 // A double held as a float, saturating at the largest float: no text, however large its number, makes the
 // narrowing undefined.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -48,12 +47,7 @@ ScreenCode ScreenCodeOf(const Rendering& rendering, double pixelsPerPoint)
 
 std::string FormatHundredths(double value)
 {
-    // Enough for the 309 digits before the point of the largest double.
-    std::array<char, 400> buffer;
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
-    if (error != std::errc{}) return {};
-    std::string text(buffer.data(), end);
+    std::string text = DecimalText(value, 2, std::ios_base::fixed);
     if (text == "-0.00") text = "0.00";
     if (text.starts_with("0."))
         text.erase(0, 1);

@@ -206,7 +206,9 @@ std::string TiffBytes(const Code& code, const BarGeometry& geometry, double dpi)
     const auto width = static_cast<std::uint32_t>(layout.width);
     const auto height = static_cast<std::uint32_t>(layout.height);
     const std::size_t largestStrip =
-        std::ranges::max(strips, {}, [](const BandStrip& b) { return b.strip.size(); }).strip.size();
+        std::max_element(strips.begin(), strips.end(), [](const BandStrip& a, const BandStrip& b) {
+            return a.strip.size() < b.strip.size();
+        })->strip.size();
     const bool shortCounts = largestStrip <= std::numeric_limits<std::uint16_t>::max();
 
     // The strip tables are filled once the place of the strips is known.
@@ -229,7 +231,9 @@ std::string TiffBytes(const Code& code, const BarGeometry& geometry, double dpi)
         {Tag::Predictor, FieldType::Short, 1, EncodeShorts({HORIZONTAL})},
         {Tag::InkSet, FieldType::Short, 1, EncodeShorts({CMYK_INKS})},
     }};
-    auto find = [&entries](Tag tag) -> Entry& { return *std::ranges::find(entries, tag, &Entry::tag); };
+    auto find = [&entries](Tag tag) -> Entry& {
+        return *std::find_if(entries.begin(), entries.end(), [tag](const Entry& e) { return e.tag == tag; });
+    };
     Entry& offsets = find(Tag::StripOffsets);
     Entry& byteCounts = find(Tag::StripByteCounts);
 
