@@ -11,12 +11,6 @@ namespace quillmark {
 
 namespace {
 
-// A reader that sees narrow and wide bars in one code splits them halfway between the narrowest and the
-// widest. Within the dimension limits a wide bar is at least twice a narrow one (magnification 50 %,
-// adjustment +250 micrometres: 0.5 and 1.0 mm), and drawn in whole pixels still is; widths closer than
-// this ratio are one width.
-constexpr double TWO_WIDTHS_RATIO = 1.5;
-
 // Bars all of one width give no reference within the code: a reader then judges them against the widths
 // it is set for, and takes a bar for narrow up to halfway between the widest narrow and the narrowest wide
 // bar of the table of limits. Readers' guides rule such codes out for that very reason.

@@ -67,18 +67,15 @@ struct InkGroup {
 std::vector<InkGroup> InkGroups(const Code& code, const BarGeometry& geometry)
 {
     std::vector<InkGroup> groups;
-    for (const PartRun& run : geometry.parts) {
-        if (run.pattern.empty()) continue; // a part without bars prints nothing a reader could see
-        const Rgb colour = code.colours[static_cast<std::size_t>(run.part)];
-        const Ink ink = code.ink(run.part);
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&ink](const InkGroup& g) { return g.reading.ink == ink; });
-        if (group == groups.end())
-            group = groups.insert(
-                groups.end(), InkGroup{.reading = {.ink = ink, .parts = {}, .reading = {}}, .colours = {}});
-        group->reading.parts.push_back(run.part);
-        if (std::find(group->colours.begin(), group->colours.end(), colour) == group->colours.end())
-            group->colours.push_back(colour);
+    for (std::vector<int>& parts : PartsByInk(code, geometry)) {
+        InkGroup group{.reading = {.ink = code.ink(parts.front()), .parts = {}, .reading = {}}, .colours = {}};
+        for (int part : parts) {
+            const Rgb colour = code.colours[static_cast<std::size_t>(part)];
+            if (std::find(group.colours.begin(), group.colours.end(), colour) == group.colours.end())
+                group.colours.push_back(colour);
+        }
+        group.reading.parts = std::move(parts);
+        groups.push_back(std::move(group));
     }
     return groups;
 }
@@ -412,6 +409,24 @@ ReadabilityReport CheckReadability(const Code& code, const BarGeometry& geometry
     std::stable_sort(report.findings.begin(), report.findings.end(),
                      [](const Finding& a, const Finding& b) { return a.rule < b.rule; });
     return report;
+}
+
+std::vector<std::vector<int>> PartsByInk(const Code& code, const BarGeometry& geometry)
+{
+    std::vector<Ink> inks;
+    std::vector<std::vector<int>> groups;
+    for (const PartRun& run : geometry.parts) {
+        if (run.pattern.empty()) continue; // a part without bars prints nothing a reader could see
+        const Ink ink = code.ink(run.part);
+        const auto known = std::find(inks.begin(), inks.end(), ink);
+        if (known == inks.end()) {
+            inks.push_back(ink);
+            groups.push_back({run.part});
+        } else {
+            groups[static_cast<std::size_t>(known - inks.begin())].push_back(run.part);
+        }
+    }
+    return groups;
 }
 
 ReadabilityReport CheckReadability(const Code& code)

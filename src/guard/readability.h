@@ -59,6 +59,10 @@ ReadabilityReport CheckReadability(const Code& code, const BarGeometry& geometry
 // Checks `code` drawn as `rendering`.
 ReadabilityReport CheckReadability(const Code& code, const Rendering& rendering);
 
+// The parts with bars, grouped by the ink they print in, each group in part order and the groups in the
+// order of their first parts: the codes that readers of one ink read.
+std::vector<std::vector<int>> PartsByInk(const Code& code, const BarGeometry& geometry);
+
 // Renders `code` at RENDER_SCALE pixels per point, as the screen's rendering is made, and checks it.
 ReadabilityReport CheckReadability(const Code& code);
 

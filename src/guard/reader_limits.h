@@ -50,6 +50,15 @@ inline constexpr ReaderLimits READER_LIMITS{
     .minPrintContrast = 0.5,
 };
 
+// How a one-track reader tells narrow from wide: it splits the bars it sees halfway between the narrowest
+// and the widest, and sees two widths only where the widest is at least this many times the narrowest;
+// closer widths are all of one width to it. The nominal code's ratio is 3 (0.5 and 1.5 mm), the least ratio
+// within the table above 1.82 (0.71 and 1.30 mm), and within the dimension limits a wide bar is at least
+// twice a narrow one (magnification 50 %, adjustment +250 micrometres: 0.5 and 1.0 mm); 1.5 keeps clear of
+// all of them. This is the rule of the decoders that learn a code's widths from the code itself, as most
+// Pharmacode readers do ("teach-in").
+inline constexpr double TWO_WIDTHS_RATIO = 1.5;
+
 static_assert(READER_LIMITS.maxValue == (std::int64_t{2} << READER_LIMITS.maxBars) - 2,
               "sixteen wide bars carry the largest value: a larger value takes more bars");
 
@@ -75,10 +84,15 @@ struct TwoTrackLimits {
 // 2 mm, 1 mm standard (as the program draws it at 100 %).
 inline constexpr RangeMm TWO_TRACK_MODULE_MM{0.8, 2.0};
 
-// A two-track reader measures each bar and space against the module and takes it up to this far off: the
-// default width tolerance of one industrial decoder (15 %). The bar width adjustment makes bars and spaces
+// A decoder taught a code's widths takes each bar and space up to this far from its taught width: the default
+// bar and space tolerance of one industrial decoder (15 %). The scan grade's decodability is measured
+// against it.
+inline constexpr double DECODER_WIDTH_TOLERANCE = 0.15;
+
+// A two-track reader measures each bar and space against the module and takes it up to the decoder's
+// tolerance off. The bar width adjustment makes bars and spaces
 // differ by twice the adjustment, so a printed bar may stand this far from the module either way.
-inline constexpr double TWO_TRACK_WIDTH_TOLERANCE = 0.15;
+inline constexpr double TWO_TRACK_WIDTH_TOLERANCE = DECODER_WIDTH_TOLERANCE;
 
 inline constexpr RangeMm TWO_TRACK_WIDTH_MM{TWO_TRACK_MODULE_MM.low * (1 - TWO_TRACK_WIDTH_TOLERANCE),
                                             TWO_TRACK_MODULE_MM.high * (1 + TWO_TRACK_WIDTH_TOLERANCE)};
