@@ -1,7 +1,7 @@
 #pragma once
 
 #include "writers/eps/document_reader.h"
-#include "model/code_words.h"
+#include "output/code_words.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 

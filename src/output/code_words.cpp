@@ -1,4 +1,4 @@
-#include "model/code_words.h"
+#include "output/code_words.h"
 
 #include "model/assembly.h"
 #include "model/numbers.h"
