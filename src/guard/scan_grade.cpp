@@ -245,7 +245,7 @@ std::vector<Stretch> BarsOf(const BarGeometry& geometry, const std::vector<int>&
     const double mm = double{MM_PER_POINT} / geometry.scale;
     std::vector<Stretch> bars;
     for (const Bar& bar : geometry.bars) {
-        if (std::ranges::find(parts, bar.part) == parts.end()) continue;
+        if (std::find(parts.begin(), parts.end(), bar.part) == parts.end()) continue;
         const bool onLower = bar.bottom == 0;
         const bool onUpper = bar.bottom + bar.height >= geometry.height;
         if ((track == Track::Lower && !onLower) || (track == Track::Upper && !onUpper)) continue;
@@ -298,7 +298,7 @@ std::string DesignedPattern(CodeType type, const BarGeometry& geometry, const st
 {
     std::string pattern;
     for (const Bar& bar : geometry.bars) {
-        if (std::ranges::find(parts, bar.part) == parts.end()) continue;
+        if (std::find(parts.begin(), parts.end(), bar.part) == parts.end()) continue;
         if (type != CodeType::TwoTrack)
             pattern += bar.wide ? 'W' : 'N';
         else if (bar.spansBox(geometry.height))
@@ -383,7 +383,7 @@ GroupGrade GradeGroup(const Code& code, const BarGeometry& geometry, std::vector
     // A reader sees a bar that stands off the paper by the least edge contrast a verifier passes.
     bool visible = true;
     for (const Bar& bar : geometry.bars)
-        if (std::ranges::find(group.parts, bar.part) != group.parts.end())
+        if (std::find(group.parts.begin(), group.parts.end(), bar.part) != group.parts.end())
             visible = visible && paper - BarReflectance(bar.ink, options.light, options.reflectances) >=
                                      MIN_EDGE_CONTRAST;
 
