@@ -1,11 +1,13 @@
 #include "documents/document_file.h"
 
-#include "writers/eps/document_reader.h"
-#include "writers/eps/ps_standard.h"
+#include "documents/core_texts.h"
 #include "model/assembly.h"
 #include "output/open.h"
 #include "output/safe_write.h"
+#include "writers/eps/document_reader.h"
+#include "writers/eps/ps_standard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,21 +32,27 @@ QString DisplayName(const QString& path)
 
 QString NotOpened(const QString& path, const QString& why)
 {
-    return QStringLiteral("“%1” could not be opened. %2").arg(DisplayName(path), why);
+    return QCoreApplication::translate("quillmark::DocumentFile", "“%1” could not be opened. %2")
+        .arg(DisplayName(path), why);
 }
 
 QString NotSaved(const QString& path, const QString& why)
 {
-    return QStringLiteral("“%1” could not be saved. %2").arg(DisplayName(path), why);
+    return QCoreApplication::translate("quillmark::DocumentFile", "“%1” could not be saved. %2")
+        .arg(DisplayName(path), why);
 }
 
 // Why a file that exists (or existed a moment ago) could not be opened or read.
 QString WhyNotRead(const QString& path, const QString& errorString)
 {
     const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("The file does not exist.");
-    if (!info.isReadable()) return QStringLiteral("You do not have permission to read it.");
-    return QStringLiteral("The file could not be read (%1).").arg(errorString);
+    if (!info.exists())
+        return QCoreApplication::translate("quillmark::DocumentFile", "The file does not exist.");
+    if (!info.isReadable())
+        return QCoreApplication::translate("quillmark::DocumentFile",
+                                           "You do not have permission to read it.");
+    return QCoreApplication::translate("quillmark::DocumentFile", "The file could not be read (%1).")
+        .arg(errorString);
 }
 
 // Whether the system's own reason for a failed write, its error number or the words a file device gives for
@@ -65,20 +73,30 @@ bool IsDiskFull(const QString& errorString)
 
 QString WhyNotWritten(const QString& errorString, const QString& path)
 {
-    if (IsDiskFull(errorString)) return QStringLiteral("The disk is full.");
+    if (IsDiskFull(errorString))
+        return QCoreApplication::translate("quillmark::DocumentFile", "The disk is full.");
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
-    if (!folder.exists()) return QStringLiteral("The folder “%1” does not exist.").arg(folder.fileName());
-    if (!folder.isDir()) return QStringLiteral("“%1” is a file, not a folder.").arg(folder.fileName());
-    if (target.isDir()) return QStringLiteral("A folder of that name is in the way.");
+    if (!folder.exists())
+        return QCoreApplication::translate("quillmark::DocumentFile", "The folder “%1” does not exist.")
+            .arg(folder.fileName());
+    if (!folder.isDir())
+        return QCoreApplication::translate("quillmark::DocumentFile", "“%1” is a file, not a folder.")
+            .arg(folder.fileName());
+    if (target.isDir())
+        return QCoreApplication::translate("quillmark::DocumentFile", "A folder of that name is in the way.");
     const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isValid() && storage.isReadOnly()) return QStringLiteral("The disk is read-only.");
+    if (storage.isValid() && storage.isReadOnly())
+        return QCoreApplication::translate("quillmark::DocumentFile", "The disk is read-only.");
     if (!folder.isWritable())
-        return QStringLiteral("You do not have permission to write into the folder “%1”.")
+        return QCoreApplication::translate("quillmark::DocumentFile",
+                                           "You do not have permission to write into the folder “%1”.")
             .arg(folder.fileName());
     if (target.exists() && !target.isWritable())
-        return QStringLiteral("The document there is locked against changes.");
-    return QStringLiteral("The file could not be written (%1).").arg(errorString);
+        return QCoreApplication::translate("quillmark::DocumentFile",
+                                           "The document there is locked against changes.");
+    return QCoreApplication::translate("quillmark::DocumentFile", "The file could not be written (%1).")
+        .arg(errorString);
 }
 
 QString DocumentName(const CodeModel& model)
@@ -88,7 +106,7 @@ QString DocumentName(const CodeModel& model)
 
 QString WhyNotSaved(int error, const QString& path)
 {
-    if (IsDiskFull(error)) return QStringLiteral("The disk is full.");
+    if (IsDiskFull(error)) return QCoreApplication::translate("quillmark::DocumentFile", "The disk is full.");
     return WhyNotWritten(qt_error_string(error), path);
 }
 
@@ -106,12 +124,20 @@ OpenResult ReadDocumentFile(const QString& path)
 
     const QFileInfo info(path);
     if (!info.exists())
-        return refuse(info.isSymLink() ? QStringLiteral("It is a link to a file that no longer exists.")
-                                       : QStringLiteral("The file does not exist."));
-    if (info.isDir()) return refuse(QStringLiteral("It is a folder, not a document."));
-    if (!info.isFile()) return refuse(QStringLiteral("It is a pipe or a device, not a document."));
+        return refuse(
+            info.isSymLink()
+                ? QCoreApplication::translate("quillmark::DocumentFile",
+                                              "It is a link to a file that no longer exists.")
+                : QCoreApplication::translate("quillmark::DocumentFile", "The file does not exist."));
+    if (info.isDir())
+        return refuse(
+            QCoreApplication::translate("quillmark::DocumentFile", "It is a folder, not a document."));
+    if (!info.isFile())
+        return refuse(QCoreApplication::translate("quillmark::DocumentFile",
+                                                  "It is a pipe or a device, not a document."));
     // Checked before reading, so that no time or memory goes into a file no document can be.
-    const QString tooLarge = QStringLiteral("The file is too large to be a Quillmark document.");
+    const QString tooLarge = QCoreApplication::translate("quillmark::DocumentFile",
+                                                         "The file is too large to be a Quillmark document.");
     if (info.size() > MAX_BYTES) return refuse(tooLarge);
 
     QFile file(path);
@@ -133,15 +159,17 @@ OpenResult ReadDocumentFile(const QString& path)
     file.close();
 
     if (static_cast<qint64>(bytes.size()) > MAX_BYTES) return refuse(tooLarge);
-    if (bytes.empty()) return refuse(QStringLiteral("The file is empty."));
+    if (bytes.empty())
+        return refuse(QCoreApplication::translate("quillmark::DocumentFile", "The file is empty."));
 
     DocumentRead read = ReadAnyDocument(bytes);
-    if (!read.model) return refuse(QString::fromStdString(read.problem));
+    if (!read.model) return refuse(CoreText(read.problem));
     QString changes;
     if (!read.changes.empty()) {
-        changes = QStringLiteral("“%1” was opened.").arg(DisplayName(path));
+        changes =
+            QCoreApplication::translate("quillmark::DocumentFile", "“%1” was opened.").arg(DisplayName(path));
         for (const std::string& change : read.changes)
-            changes += QLatin1Char(' ') + QString::fromStdString(change);
+            changes += QLatin1Char(' ') + CoreText(change);
     }
     return {std::move(read.model), {}, changes};
 }

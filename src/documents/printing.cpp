@@ -7,6 +7,7 @@
 #include "output/make.h"
 #include "render/draw_main.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ constexpr QByteArrayView PDF_END = "%%EOF";
 
 QString Millimetres(qreal points)
 {
-    return QStringLiteral("%1 mm").arg(points * 25.4 / 72, 0, 'f', 1);
+    return QCoreApplication::translate("quillmark::Printing", "%1 mm").arg(points * 25.4 / 72, 0, 'f', 1);
 }
 
 bool Holds(const QRectF& printableArea, const QRect& codePt)
@@ -37,7 +38,7 @@ bool Holds(const QRectF& printableArea, const QRect& codePt)
 
 QString NotPrintedTo(const QString& path, const QString& why)
 {
-    return QStringLiteral("The code could not be printed to “%1”. %2")
+    return QCoreApplication::translate("quillmark::Printing", "The code could not be printed to “%1”. %2")
         .arg(QFileInfo(QDir::cleanPath(path)).fileName(), why);
 }
 
@@ -107,33 +108,38 @@ QString WhyNotOnPage(const QRect& codePt, const QPageLayout& page)
     QString problem;
     if (wide && tall)
         problem =
-            QStringLiteral("The code is larger than the page: it is %1 by %2, and the page has room for "
-                           "%3 by %4.")
+            QCoreApplication::translate("quillmark::Printing",
+                                        "The code is larger than the page: it is %1 by %2, and the page has "
+                                        "room for %3 by %4.")
                 .arg(Millimetres(codePt.width()), Millimetres(codePt.height()), Millimetres(roomWidthPt),
                      Millimetres(roomHeightPt));
     else if (wide)
-        problem =
-            QStringLiteral("The code is wider than the page: it is %1 wide, and the page has room for %2.")
-                .arg(Millimetres(codePt.width()), Millimetres(roomWidthPt));
+        problem = QCoreApplication::translate(
+                      "quillmark::Printing",
+                      "The code is wider than the page: it is %1 wide, and the page has room for %2.")
+                      .arg(Millimetres(codePt.width()), Millimetres(roomWidthPt));
     else
-        problem =
-            QStringLiteral("The code is taller than the page: it is %1 tall, and the page has room for %2.")
-                .arg(Millimetres(codePt.height()), Millimetres(roomHeightPt));
-    problem += QStringLiteral(" Nothing was printed.");
+        problem = QCoreApplication::translate(
+                      "quillmark::Printing",
+                      "The code is taller than the page: it is %1 tall, and the page has room for %2.")
+                      .arg(Millimetres(codePt.height()), Millimetres(roomHeightPt));
+    problem += QCoreApplication::translate("quillmark::Printing", " Nothing was printed.");
 
     QPageLayout turned = page;
     const bool portrait = page.orientation() == QPageLayout::Portrait;
     turned.setOrientation(portrait ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (Holds(turned.paintRect(QPageLayout::Point), codePt))
-        problem += portrait ? QStringLiteral(" Choose landscape to print it.")
-                            : QStringLiteral(" Choose portrait to print it.");
+        problem += portrait
+                       ? QCoreApplication::translate("quillmark::Printing", " Choose landscape to print it.")
+                       : QCoreApplication::translate("quillmark::Printing", " Choose portrait to print it.");
     return problem;
 }
 
 QString WhyPrintoutNotStarted(const QPrinter& printer)
 {
     const QString path = printer.outputFileName();
-    if (path.isEmpty()) return QStringLiteral("The printer could not be started.");
+    if (path.isEmpty())
+        return QCoreApplication::translate("quillmark::Printing", "The printer could not be started.");
 
     // Ask the system by opening the file as the printer did, without changing it; the reason is then told as
     // a save tells it.
@@ -143,13 +149,15 @@ QString WhyPrintoutNotStarted(const QPrinter& printer)
         return NotPrintedTo(path, WhyNotWritten(probe.errorString(), path));
     probe.close();
     if (!existed) probe.remove();
-    return NotPrintedTo(path, QStringLiteral("The file could not be opened."));
+    return NotPrintedTo(path,
+                        QCoreApplication::translate("quillmark::Printing", "The file could not be opened."));
 }
 
 QString WhyPrintoutNotFinished(const QPrinter& printer)
 {
     if (printer.printerState() == QPrinter::Error)
-        return QStringLiteral("The printer reported an error. The code may not have been printed.");
+        return QCoreApplication::translate(
+            "quillmark::Printing", "The printer reported an error. The code may not have been printed.");
     const QString path = printer.outputFileName();
     if (path.isEmpty() || printer.outputFormat() != QPrinter::PdfFormat) return {};
 
@@ -159,12 +167,14 @@ QString WhyPrintoutNotFinished(const QPrinter& printer)
     if (info.exists() && !info.isFile()) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return NotPrintedTo(
-            path, QStringLiteral("The file is not there after printing (%1).").arg(file.errorString()));
+        return NotPrintedTo(path, QCoreApplication::translate("quillmark::Printing",
+                                                              "The file is not there after printing (%1).")
+                                      .arg(file.errorString()));
     const qint64 tailBytes = std::min<qint64>(file.size(), 64);
     file.seek(file.size() - tailBytes);
     if (!file.read(tailBytes).contains(PDF_END))
-        return NotPrintedTo(path, QStringLiteral("The file could not be written in full."));
+        return NotPrintedTo(path, QCoreApplication::translate("quillmark::Printing",
+                                                              "The file could not be written in full."));
     return {};
 }
 

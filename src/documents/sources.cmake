@@ -1,4 +1,5 @@
 set(QUILLMARK_DOCUMENTS_SOURCES
+    documents/core_texts.cpp documents/core_texts.h
     documents/document_file.cpp documents/document_file.h
     documents/templates.cpp documents/templates.h
     documents/printing.cpp documents/printing.h

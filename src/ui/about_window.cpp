@@ -34,7 +34,7 @@ const std::array<LogoPiece, 3> LOGO_PIECES{{
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Quillmark"));
+    setWindowTitle(tr("About Quillmark"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(480, 220);
     setFont(SystemFont());
@@ -63,7 +63,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     _timer1->setInterval(CONTACT_SWITCH_MS);
     connect(_timer1, &QTimer::timeout, this, &AboutWindow::showSecondContact);
 
-    _versionText->setText(QStringLiteral("Version: ") + QString::fromUtf8(SetVersion()));
+    _versionText->setText(tr("Version: %1").arg(QString::fromUtf8(SetVersion())));
     _contactField->setText(FirstContactText());
     _timer1->start();
 }

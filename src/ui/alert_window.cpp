@@ -54,7 +54,7 @@ QString FitWords(const QString& message, const QFontMetrics& metrics, int widthP
 
 AlertWindow::AlertWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Quillmark"));
+    setWindowTitle(tr("Quillmark"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(400, 150);
     setFont(SystemFont());
@@ -67,9 +67,9 @@ AlertWindow::AlertWindow(QWidget* parent) : QDialog(parent)
     _errorTextField->setWordWrap(true);
     // Messages name files, and a file name that looks like a tag must show as it is.
     _errorTextField->setTextFormat(Qt::PlainText);
-    setMessage(QStringLiteral("Error"));
+    setMessage(tr("Error"));
 
-    _closeButton = new QPushButton(QStringLiteral("Close"), this);
+    _closeButton = new QPushButton(tr("Close"), this);
     _closeButton->setObjectName(QStringLiteral("PushButton1"));
     _closeButton->setGeometry(311, 110, 69, 20);
     _closeButton->setDefault(true);

@@ -1,5 +1,6 @@
 #include "ui/code_canvas.h"
 
+#include "documents/core_texts.h"
 #include "documents/picture_image.h"
 #include "model/picture.h"
 #include "ui/fonts.h"
@@ -163,7 +164,7 @@ void CodeCanvas::paintEvent(QPaintEvent*)
     DrawCornerMarks(painter, *_frame, _pixelsPerPoint);
     painter.setPen(Qt::black);
     painter.setFont(CodeLabelFont());
-    painter.drawText(UNIT_LABEL_AT, QStringLiteral("mm"));
+    painter.drawText(UNIT_LABEL_AT, CoreText(std::string_view("mm")));
     painter.drawText(WIDTH_LABEL_AT, QString::fromStdString(_frame->widthLabel));
     painter.drawText(HEIGHT_LABEL_AT, QString::fromStdString(_frame->heightLabel));
 }

@@ -1,5 +1,6 @@
 #include "ui/ink_dialog.h"
 
+#include "documents/core_texts.h"
 #include "ui/colour_swatch.h"
 
 #include <QButtonGroup>
@@ -19,7 +20,10 @@ namespace quillmark {
 
 namespace {
 
-constexpr std::array<const char*, 4> INK_NAMES{"Cyan", "Magenta", "Yellow", "Black"};
+// The process inks, by their object names and, translated, their labels.
+constexpr std::array<const char*, 4> INK_NAMES{
+    QT_TRANSLATE_NOOP("quillmark::InkDialog", "Cyan"), QT_TRANSLATE_NOOP("quillmark::InkDialog", "Magenta"),
+    QT_TRANSLATE_NOOP("quillmark::InkDialog", "Yellow"), QT_TRANSLATE_NOOP("quillmark::InkDialog", "Black")};
 constexpr int PERCENT_DECIMALS = 2;
 
 QDoubleSpinBox* MakePercentField(const QString& name, QWidget* parent)
@@ -45,11 +49,11 @@ InkDialog::InkDialog(const PartInk& ink, Rgb colour, const QString& title, QWidg
 {
     setWindowTitle(title);
 
-    _screen = new QRadioButton(QStringLiteral("Screen colour"), this);
+    _screen = new QRadioButton(tr("Screen colour"), this);
     _screen->setObjectName(QStringLiteral("ScreenInk"));
-    _process = new QRadioButton(QStringLiteral("Process CMYK"), this);
+    _process = new QRadioButton(tr("Process CMYK"), this);
     _process->setObjectName(QStringLiteral("ProcessInk"));
-    _spot = new QRadioButton(QStringLiteral("Spot ink"), this);
+    _spot = new QRadioButton(tr("Spot ink"), this);
     _spot->setObjectName(QStringLiteral("SpotInk"));
     auto* kinds = new QButtonGroup(this);
     for (QRadioButton* button : {_screen, _process, _spot})
@@ -68,13 +72,13 @@ InkDialog::InkDialog(const PartInk& ink, Rgb colour, const QString& title, QWidg
         const QString name = QString::fromLatin1(INK_NAMES[k]);
         _percentages[k] = MakePercentField(name, this);
         _percentages[k]->setValue(Shown(startPercentages[k]));
-        form->addRow(name, _percentages[k]);
+        form->addRow(tr(INK_NAMES[k]), _percentages[k]);
         connect(_percentages[k], &QDoubleSpinBox::valueChanged, this, &InkDialog::updateFields);
     }
     _spotName = new QLineEdit(QString::fromStdString(ink.spotName), this);
     _spotName->setObjectName(QStringLiteral("SpotName"));
     _spotName->setMaxLength(int(SPOT_NAME_MAX));
-    form->addRow(QStringLiteral("Spot ink name"), _spotName);
+    form->addRow(tr("Spot ink name"), _spotName);
     connect(_spotName, &QLineEdit::textChanged, this, &InkDialog::updateFields);
 
     _nameProblem = new QLabel(this);
@@ -84,7 +88,7 @@ InkDialog::InkDialog(const PartInk& ink, Rgb colour, const QString& title, QWidg
     _preview = new ColourSwatch(this);
     _preview->setObjectName(QStringLiteral("InkPreview"));
     _preview->setFixedSize(44, 22);
-    form->addRow(QStringLiteral("Preview"), _preview);
+    form->addRow(tr("Preview"), _preview);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     _okButton = buttons->button(QDialogButtonBox::Ok);
@@ -148,7 +152,7 @@ void InkDialog::updateFields()
     const bool spot = kind() == InkKind::Spot;
     _spotName->setEnabled(spot);
     const std::string problem = spot ? SpotNameProblem(_spotName->text().toStdString()) : std::string();
-    _nameProblem->setText(QString::fromStdString(problem));
+    _nameProblem->setText(CoreText(problem));
     _okButton->setEnabled(problem.empty());
     _preview->setColour(ToQColor(screenColour()));
 }

@@ -120,7 +120,8 @@ bool MainWindow::saveAs()
     if (!DrawTheCode()) return false;
     const QString path = _prompts.saveFileName(DocumentName(_model));
     if (path.isEmpty()) return false;
-    return writeDrawnCode(*FindFormat("eps"), OutputOptions{}, path, QStringLiteral("saved"));
+    return writeDrawnCode(*FindFormat("eps"), OutputOptions{}, path,
+                          tr("saved", "the code could not be ..."));
 }
 
 bool MainWindow::exportCode()
@@ -133,7 +134,8 @@ bool MainWindow::exportCode()
     const QString path =
         _prompts.exportFileName(QString::fromStdString(ProposedFileName(_model, type.suffix)), type);
     if (path.isEmpty()) return false;
-    return writeDrawnCode(*choice->format, choice->options, path, QStringLiteral("exported"));
+    return writeDrawnCode(*choice->format, choice->options, path,
+                          tr("exported", "the code could not be ..."));
 }
 
 bool MainWindow::writeDrawnCode(const OutputFormat& format, OutputOptions options, const QString& path,
@@ -144,8 +146,7 @@ bool MainWindow::writeDrawnCode(const OutputFormat& format, OutputOptions option
     try {
         bytes = format.write(*_drawn, options);
     } catch (const std::exception& error) {
-        showAlert(
-            QStringLiteral("The code could not be %1: %2").arg(doneAs, QString::fromUtf8(error.what())));
+        showAlert(tr("The code could not be %1: %2").arg(doneAs, QString::fromUtf8(error.what())));
         return false;
     }
     const SaveResult result = WriteDocumentFile(path, bytes);

@@ -1,5 +1,6 @@
 #include "ui/readability_line.h"
 
+#include "documents/core_texts.h"
 #include "guard/readability.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ ReadabilityLine::ReadabilityLine(QWidget* parent) : QWidget(parent)
     _sign->setAutoRaise(true);
     _sign->setFocusPolicy(Qt::TabFocus);
     _sign->setGeometry(0, 0, SIGN_PX, SIGN_PX);
-    _sign->setAccessibleName(QStringLiteral("Readability warnings"));
+    _sign->setAccessibleName(tr("Readability warnings"));
     _sign->hide();
     connect(_sign, &QToolButton::clicked, this, &ReadabilityLine::showMessages);
 
@@ -56,16 +57,16 @@ ReadabilityLine::~ReadabilityLine()
 
 void ReadabilityLine::showReport(const ReadabilityReport& report)
 {
-    const QString text = QString::fromStdString(ReadingLine(report));
+    const QString text = CoreText(ReadingLine(report));
     QStringList messages;
     for (const Finding& finding : report.findings)
-        messages << QString::fromStdString(finding.message);
+        messages << CoreText(finding.message);
 
     // A code in several inks reads as one code per ink; what a reader of every ink makes of it is told too.
     QString detail = text;
     if (report.inks.size() > 1)
-        detail += QStringLiteral("\nA reader that sees every ink: ") +
-                  QString::fromStdString(ReadingText(report.whole)) + QLatin1Char('.');
+        detail += QLatin1Char('\n') +
+                  tr("A reader that sees every ink: %1.").arg(CoreText(ReadingText(report.whole)));
     show(text, detail, messages);
 }
 
@@ -105,7 +106,7 @@ void ReadabilityLine::showMessages()
     list->setAttribute(Qt::WA_DeleteOnClose);
     list->setAttribute(Qt::WA_ShowWithoutActivating);
     list->setFrameShape(QFrame::Box);
-    list->setAccessibleName(QStringLiteral("Readability warnings"));
+    list->setAccessibleName(tr("Readability warnings"));
     list->setAccessibleDescription(Bulleted(_messages));
     _list = list;
     auto* layout = new QVBoxLayout(list);

@@ -1,4 +1,4 @@
-#include "ui/core_texts.h"
+#include "documents/core_texts.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -14,7 +14,7 @@ namespace {
 constexpr const char* CONTEXT = "quillmark::CoreTexts";
 
 // Every form of text the core makes, %1, %2 ... standing for what it fills in. A filled-in piece is looked
-// up again, so that "The code of parts 1 and 2" finds "The code of %1", then "parts %1", then "%1 and %2".
+// up again, so that "The code of parts 1 and 2" finds "The code of parts %1", then "%1 and %2".
 // The first form that matches a whole text wins: a more particular form stands before a more general one.
 constexpr std::array FORMS{
     // Typing a part.
@@ -85,10 +85,16 @@ constexpr std::array FORMS{
     QT_TRANSLATE_NOOP("quillmark::CoreTexts",
                       "The tracks are %1 mm high: a two-track reader needs at least %2 "
                       "mm on each (%3 mm for the code is standard)."),
-    QT_TRANSLATE_NOOP("quillmark::CoreTexts",
-                      "The colour of %1 has too little contrast in red light (%2, readers need %3): most "
-                      "readers light the code in red, and red, orange and yellow bars look like the paper to "
-                      "them."),
+    QT_TRANSLATE_NOOP(
+        "quillmark::CoreTexts",
+        "The colour of part %1 has too little contrast in red light (%2, readers need %3): most "
+        "readers light the code in red, and red, orange and yellow bars look like the paper to "
+        "them."),
+    QT_TRANSLATE_NOOP(
+        "quillmark::CoreTexts",
+        "The colour of parts %1 has too little contrast in red light (%2, readers need %3): most "
+        "readers light the code in red, and red, orange and yellow bars look like the paper to "
+        "them."),
     QT_TRANSLATE_NOOP("quillmark::CoreTexts",
                       "Parts %1 look different on screen but print with the same inks: "
                       "a reader takes them for one code."),
@@ -96,15 +102,15 @@ constexpr std::array FORMS{
                       "Parts %1 print with the same inks: a reader takes them for one "
                       "code%2, not for the numbers typed."),
     QT_TRANSLATE_NOOP("quillmark::CoreTexts",
-                      "%1 sees %2 mm of white between %3: readers accept spaces of %4 to "
+                      "%1 sees %2 mm of white between parts %3: readers accept spaces of %4 to "
                       "%5 mm, so it may read them as two codes."),
     QT_TRANSLATE_NOOP("quillmark::CoreTexts", "A reader of every ink"),
     QT_TRANSLATE_NOOP("quillmark::CoreTexts", "A reader of part %1's ink"),
-    QT_TRANSLATE_NOOP("quillmark::CoreTexts", "A reader of the ink of %1"),
+    QT_TRANSLATE_NOOP("quillmark::CoreTexts", "A reader of the ink of parts %1"),
     QT_TRANSLATE_NOOP("quillmark::CoreTexts", "A reader"),
     QT_TRANSLATE_NOOP("quillmark::CoreTexts", "The code"),
     QT_TRANSLATE_NOOP("quillmark::CoreTexts", "Part %1's code"),
-    QT_TRANSLATE_NOOP("quillmark::CoreTexts", "The code of %1"),
+    QT_TRANSLATE_NOOP("quillmark::CoreTexts", "The code of parts %1"),
 
     // Why a document was not opened, and what was changed in one that was.
     QT_TRANSLATE_NOOP("quillmark::CoreTexts", "The file is empty."),
@@ -123,6 +129,13 @@ constexpr std::array FORMS{
     QT_TRANSLATE_NOOP("quillmark::CoreTexts", "%1 was longer than its field allows and now reads %2."),
     QT_TRANSLATE_NOOP("quillmark::CoreTexts", "%1 was not a number from 0 to %2 and is now empty."),
     QT_TRANSLATE_NOOP("quillmark::CoreTexts", "%1 was not a number from 0 to %2 and now reads %3."),
+
+    // The kinds of file the dialogs offer.
+    QT_TRANSLATE_NOOP("quillmark::CoreTexts", "Quillmark documents"),
+    QT_TRANSLATE_NOOP("quillmark::CoreTexts", "PDF documents"),
+    QT_TRANSLATE_NOOP("quillmark::CoreTexts", "SVG images"),
+    QT_TRANSLATE_NOOP("quillmark::CoreTexts", "PNG images"),
+    QT_TRANSLATE_NOOP("quillmark::CoreTexts", "TIFF images"),
 
     // A spot ink's name and percentages.
     QT_TRANSLATE_NOOP("quillmark::CoreTexts", "a spot ink needs a name"),
