@@ -12,7 +12,8 @@ desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 for file in "$prefix/bin/quillmark" "$prefix/bin/quillmark-cli" "$desktop" "$metainfo" \
     "$share/icons/hicolor/scalable/apps/$id.svg" "$share/man/man1/quillmark.1.gz" \
-    "$share/man/man1/quillmark-cli.1.gz" "$share/bash-completion/completions/quillmark-cli"; do
+    "$share/man/man1/quillmark-cli.1.gz" "$share/bash-completion/completions/quillmark-cli" \
+    "$share/doc/quillmark/copyright"; do
     [ -f "$file" ] || fail "missing $file"
 done
 [ -x "$prefix/bin/quillmark" ] || fail "quillmark is not executable"
@@ -26,13 +27,48 @@ file -b "$share/icons/hicolor/scalable/apps/$id.svg" | grep -q "SVG" || fail "th
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=quillmark %F' "$desktop" || fail "Exec"
-grep -qx 'MimeType=image/x-eps;application/postscript;' "$desktop" || fail "MimeType"
+# Only the program's own documents: a DOS EPS document is image/x-eps in the shared MIME database, and
+# claiming application/postscript would offer the program for every PostScript file.
+grep -qx 'MimeType=image/x-eps;' "$desktop" || fail "MimeType: $(grep MimeType "$desktop")"
 grep -qx "Icon=$id" "$desktop" || fail "Icon"
 
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$(dirname "$prefix")" || fail "appstreamcli validate-tree"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "release $version"
+
+# The package's copyright file in Debian's machine-readable format: its header first, then paragraphs of
+# files, each with its copyright and a licence whose text is given.
+copyright=$share/doc/quillmark/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright: no Format line first"
+awk '
+    function check() {
+        if (files && !(copyright && name)) bad = bad " a Files paragraph without Copyright or License;"
+        if (files && name && !text) used[name] = 1          # its text in a License paragraph of its own
+        if (!files && name && text) given[name] = 1
+        if (!files && name && !text) bad = bad " licence " name " without text;"
+        files = copyright = text = 0; name = ""
+    }
+    /^$/ { check(); next }
+    /^Files: / { files = 1 }
+    /^Copyright: / { copyright = 1 }
+    /^License: / { name = $2 }
+    /^ / { text = 1 }
+    END {
+        check()
+        for (licence in used) if (!(licence in given)) bad = bad " licence " licence " has no text;"
+        if (bad) { print bad; exit 1 }
+    }
+' "$copyright" || fail "copyright: not in the machine-readable format"
+grep -q '^Files: \*$' "$copyright" || fail "copyright: no Files: * paragraph"
+
+# The manual page and the AppStream description say what the program does today.
+manual=$(zcat "$share/man/man1/quillmark.1.gz" | sed 's/\\-/-/g')
+for word in Export PDF/X SVG PNG TIFF readability Undo Redo Copy two-track "spot ink" quillmark-cli Help; do
+    printf '%s\n' "$manual" | grep -qi -- "$word" || fail "the manual page does not mention $word"
+    grep -qi -- "$word" "$metainfo" || fail "the AppStream description does not mention $word"
+done
 
 # The manual pages read without a warning from man's own formatter.
 for page in quillmark quillmark-cli; do
