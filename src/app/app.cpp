@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/command_line.h"
+#include "app/translations.h"
 #include "documents/templates.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
@@ -26,6 +27,7 @@ App::App(int& argc, char** argv, std::optional<QStringList> templateFolders) : Q
     setDesktopFileName(QStringLiteral(QUILLMARK_APP_ID));
     setOrganizationName(QStringLiteral("Tallowbeck Systems"));
     setOrganizationDomain(QStringLiteral("tallowbeck-systems.co.uk"));
+    UseLanguageOf(QLocale::system());
 
     _window = std::make_unique<MainWindow>();
     SetInitialState();
