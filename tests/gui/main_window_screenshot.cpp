@@ -12,6 +12,9 @@
 //       a code of another type, chosen in the Code menu, with its number; --menu leaves the menu open
 //   xvfb-run -s "-screen 0 800x600x24" main_window_screenshot docs/screenshots/one-value.png \
 //       --type one-value 100000
+//   LANG=de_DE.UTF-8 xvfb-run -s "-screen 0 800x600x24" main_window_screenshot \
+//       docs/screenshots/window-de.png
+//       the window in German (add --readability for window-de-readability.png)
 
 #include "app/app.h"
 #include "ui/main_window.h"
