@@ -384,6 +384,11 @@
         <source>The code of parts %1</source>
         <translation>Le code des parties %1</translation>
     </message>
+    <message>
+        <source>.</source>
+        <comment>decimal point</comment>
+        <translation>,</translation>
+    </message>
 </context>
 <context>
     <name>quillmark::DocumentFile</name>

@@ -222,9 +222,16 @@ QString FillIn(const QString& form, const QList<QString>& pieces)
 // Pieces are looked up a few levels deep at most: the core's forms nest no deeper.
 constexpr int MAX_DEPTH = 4;
 
+// A number with a fraction, as the core writes it: "2.5", "-0.25".
+const QRegularExpression DECIMAL(QStringLiteral("^-?\\d+\\.\\d+$"));
+
 QString Translate(const QString& english, int depth)
 {
     if (english.isEmpty() || depth > MAX_DEPTH) return english;
+    // A filled-in number takes the language's decimal point ("2,5" in German).
+    if (depth > 0 && DECIMAL.match(english).hasMatch())
+        return QString(english).replace(
+            QLatin1Char('.'), QCoreApplication::translate("quillmark::CoreTexts", ".", "decimal point"));
     const Forms& forms = AllForms();
     if (const auto plain = forms.plain.constFind(english); plain != forms.plain.cend())
         return QCoreApplication::translate(CONTEXT, *plain);
