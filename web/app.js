@@ -127,6 +127,7 @@
         partFields.forEach((field, k) => {
             field.number.disabled = k > 0 && (onePart || !partFields[k - 1].number.value);
             field.ink.disabled = field.swatch.disabled = field.number.disabled;
+            if (document.activeElement !== field.swatch) field.swatch.value = drawn.swatches[k];
         });
 
         const picture = $("picture");

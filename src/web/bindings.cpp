@@ -4,6 +4,7 @@
 #include "formats/document_read.h"
 #include "guard/readability.h"
 #include "model/assembly.h"
+#include "model/colour.h"
 #include "output/code_words.h"
 #include "model/dimensions.h"
 #include "model/pharmacode.h"
@@ -185,6 +186,10 @@ val Draw(const val& words)
     for (const Finding& finding : report.findings)
         findings.call<void>("push", finding.message);
     result.set("findings", findings);
+    val swatches = val::array(); // each part's screen colour, an ink's converted
+    for (const Rgb& colour : built.model.colours)
+        swatches.call<void>("push", HexColour(colour));
+    result.set("swatches", swatches);
     val names = val::object();
     for (const OutputFormat& format : OutputFormats())
         names.set(std::string(format.id), ProposedFileName(built.model, format.file.suffix));
