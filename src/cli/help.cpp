@@ -163,8 +163,8 @@ std::string InspectHelp()
 
 std::string CheckHelp()
 {
-    return "Usage: quillmark-cli check [--json] FILE...\n"
-           "       quillmark-cli check [--json] [CODE OPTIONS]\n"
+    return "Usage: quillmark-cli check [--json] [--grade [--light red|white] [--aperture MM]] FILE...\n"
+           "       quillmark-cli check [--json] [--grade ...] [CODE OPTIONS]\n"
            "\n"
            "Reads each code as a one-track reader reads the bars as drawn: what a reader of every ink\n"
            "decodes, what a reader of one ink decodes from the parts in that ink, and each readability rule\n"
@@ -172,14 +172,26 @@ std::string CheckHelp()
            "zones under 6 mm, bars under 6 mm high, bar and space widths readers do not take, too little\n"
            "contrast in red light, parts that look different but print with the same inks). FILE is a\n"
            "document or a PDF Quillmark exported; without FILE the code comes from the code options.\n"
-           "The exit status is 0 when every code passes every rule, 1 otherwise.\n"
+           "The exit status is 0 when every code passes every rule, 1 otherwise; a grade never changes it.\n"
+           "Each code also gets the range of print gain (ink spread, in micrometres; negative: bars thinner)\n"
+           "over which its bars and spaces stay within the widths readers accept.\n"
            "\n"
            "      --json               one JSON array, an object for each code\n"
+           "      --grade              predict the ISO/IEC 15416 scan grade of the code as drawn: Rmin,\n"
+           "                           symbol contrast, edge contrast, modulation, defects (none in a\n"
+           "                           drawing), decodability and decode, graded A to F, for each ink read\n"
+           "      --light red|white    the light the reader scans with (default red, 660 nm)\n"
+           "      --aperture MM        the aperture's diameter (default 0.25)\n"
+           "      --reflectance INK=PERCENT\n"
+           "                           a reflectance you measured under that light, for paper, cyan,\n"
+           "                           magenta, yellow, black (solids) or a spot ink by its name; repeat\n"
+           "                           for each ink\n"
            "\n" +
            CodeOptionsHelp() +
            "\n"
            "Example:\n"
-           "  quillmark-cli check --part 1234 --part 56 --margin 5\n";
+           "  quillmark-cli check --part 1234 --part 56 --margin 5\n"
+           "  quillmark-cli check --grade --light white --reflectance black=4 artwork.eps\n";
 }
 
 } // namespace quillmark::cli

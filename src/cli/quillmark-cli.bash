@@ -61,6 +61,13 @@ _quillmark_cli()
             COMPREPLY=($(compgen -W "parts one-value two-track" -- "$cur"))
             return
             ;;
+        --light)
+            COMPREPLY=($(compgen -W "red white" -- "$cur"))
+            return
+            ;;
+        --aperture | --reflectance)
+            return
+            ;;
         -p | --part | --mag | --height | --bwa | --margin | --dpi | --output-condition | -j | --jobs | -s | --step)
             return
             ;;
@@ -72,7 +79,7 @@ _quillmark_cli()
         batch) options="$code $files $output --help" ;;
         seq) options="$code $files $output --step --vary --help" ;;
         inspect) options="--json --help" ;;
-        check) options="$code --json --help" ;;
+        check) options="$code --json --grade --light --aperture --reflectance --help" ;;
     esac
 
     if [[ $cur == -* ]]; then

@@ -462,6 +462,30 @@ check "check: two parts in one ink" 1 "" "" \
 check "check: the white at a change of ink" 1 "" "" \
     --after 'grep -q "^  space: A reader of every ink sees 3.00 mm of white between parts 1 and 2" "$CASE/stdout"' \
     -- check --part 3 --part 4:#0000ff --mag 200
+# The print-gain range always; the scan grade with --grade, per ink where the code is read per ink. A grade
+# never changes the exit status.
+check "check: print gain and grade" 0 "" "" \
+    --after 'grep -qx "  print gain: holds from −94 to +111 µm" "$CASE/stdout" &&
+             grep -qx "  Grade A (red light, 0.25 mm aperture)" "$CASE/stdout" &&
+             grep -qx "    symbol contrast: 86 %, A" "$CASE/stdout"' \
+    -- check --part 1234 --grade
+check "check: grade in JSON, per ink" 1 "" "" \
+    --after 'jq -e ".[0].tolerance_um == [-94, 111] and (.[0].grade | keys) == [\"aperture_mm\", \"light\", \"overall\", \"parameters\"] and
+                   .[0].grade.overall == \"F\" and .[0].grade.light == \"white\" and .[0].grade.aperture_mm == 0.5 and
+                   .[0].inks[0].grade.overall == \"A\" and .[0].inks[1].grade.parameters.visible == false and
+                   .[0].inks[1].grade.parameters.symbol_contrast.grade == \"F\"" "$CASE/stdout"' \
+    -- check --json --part 1234 --part 56:#ffff00 --grade --light white --aperture 0.5 --reflectance yellow=80
+check "check: bars under the readers' widths hold only with gain" 1 "" "" \
+    --after 'jq -e ".[0].tolerance_um == [6, 211] and .[0].grade.parameters.decode.value == false" "$CASE/stdout"' \
+    -- check --json --part 1234 --bwa -100 --grade
+check "check: a code no gain keeps readable" 1 "" "" \
+    --after 'jq -e ".[0].tolerance_um == null" "$CASE/stdout"' -- check --json --part 1234 --mag 300
+check "check: a measured black" 0 "" "" \
+    --after 'grep -qx "  Grade C (red light, 0.25 mm aperture): symbol contrast 48 %" "$CASE/stdout"' \
+    -- check --part 1234 --reflectance black=40
+check "check: an unknown light" 2 '--light is red or white, not "blue"' "" -- check --part 1234 --light blue
+check "check: a reflectance without a number" 2 "The reflectance of black is a percentage from 0 to 100, not 'x'. (--reflectance)" "" \
+    -- check --part 1234 --reflectance black=x
 check "check: a file that is not a document" 1 '"notes.txt": The file is not a Quillmark document.' "notes.txt" \
     --setup 'cp "$F/notes.txt" .' -- check notes.txt
 check "check: nothing to check" 2 "check takes documents, or a code given by --part" "" -- check
