@@ -32,7 +32,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
 done
 
 # The copyright file Debian's policy asks of every package, at its place.
-dpkg-deb -c "$deb" | grep -q ' \./usr/share/doc/quillmark/copyright$' || fail "no /usr/share/doc/quillmark/copyright"
+dpkg-deb -c "$deb" | grep -q ' \./usr/share/doc/quillmark/copyright$' ||
+    fail "no /usr/share/doc/quillmark/copyright in $(dpkg-deb -c "$deb")"
 
 # Qt's translations of its dialogs, which the program loads for its languages.
 [ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends: $(field Recommends)"

@@ -40,8 +40,8 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "release $version"
 # The package's copyright file in Debian's machine-readable format: its header first, then paragraphs of
 # files, each with its copyright and a licence whose text is given.
 copyright=$share/doc/quillmark/copyright
-head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
-    fail "copyright: no Format line first"
+format=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+[ "$(head -n 1 "$copyright")" = "Format: $format" ] || fail "copyright: no Format line first"
 awk '
     function check() {
         if (files && !(copyright && name)) bad = bad " a Files paragraph without Copyright or License;"
