@@ -7,6 +7,7 @@
 #include "model/dimensions.h"
 #include "model/version.h"
 #include "ui/about_window.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/maker.h"
 #include "ui/menu.h"
@@ -37,12 +38,14 @@ App::App(int& argc, char** argv, std::optional<QStringList> templateFolders) : Q
     _menu = new Menu(_window.get(), templates);
     _window->setMenuBar(_menu);
     connect(_menu->appleAbout(), &QAction::triggered, this, &App::ShowAbout);
+    connect(_menu->helpContents(), &QAction::triggered, this, &App::ShowHelp);
     connect(_menu->helpGotowebsite(), &QAction::triggered, this, &App::HelpGotowebsite);
 }
 
 App::~App()
 {
     delete _about;
+    delete _help;
     // Hidden first: the focus leaves the window while it is whole, not from within its destructor, where the
     // menu bar's reaction to the change would reach a half-destroyed window.
     _window->hide();
@@ -52,6 +55,11 @@ App::~App()
 AboutWindow* App::aboutWindow() const
 {
     return _about;
+}
+
+HelpWindow* App::helpWindow() const
+{
+    return _help;
 }
 
 void App::SetInitialState()
@@ -80,9 +88,23 @@ void App::ShowAbout()
     _about->raise();
 }
 
+void App::ShowHelp()
+{
+    // One help window, brought forward when asked for again; it does not block the main window.
+    if (!_help) {
+        _help = new HelpWindow(_window.get());
+        _help->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    _help->show();
+    _help->raise();
+    _help->activateWindow();
+}
+
 void App::HelpGotowebsite()
 {
-    QDesktopServices::openUrl(QUrl(MakerWebsite()));
+    const QString website = MakerWebsite();
+    if (!QDesktopServices::openUrl(QUrl(website)))
+        _window->showAlert(tr("No web browser could be started. The website is at %1").arg(website));
 }
 
 bool App::event(QEvent* event)

@@ -14,6 +14,7 @@
 namespace quillmark {
 
 class AboutWindow;
+class HelpWindow;
 class Menu;
 class MainWindow;
 
@@ -28,6 +29,7 @@ public:
     MainWindow* window() const { return _window.get(); }
     Menu* menu() const { return _menu; }
     AboutWindow* aboutWindow() const;
+    HelpWindow* helpWindow() const;
 
     // Every field of the main window and every shared value at its start-up value.
     void SetInitialState();
@@ -38,6 +40,8 @@ public:
 
 public slots:
     void ShowAbout();
+    void ShowHelp();
+    // Opens the maker's web page in the browser; the alert says so when no browser takes it.
     void HelpGotowebsite();
 
 protected:
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<MainWindow> _window;
     Menu* _menu = nullptr;
     QPointer<AboutWindow> _about;
+    QPointer<HelpWindow> _help;
 };
 
 } // namespace quillmark

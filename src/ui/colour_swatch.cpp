@@ -1,5 +1,8 @@
 #include "ui/colour_swatch.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,7 +22,7 @@ Rgb ToRgb(const QColor& colour)
 
 ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -34,6 +37,46 @@ void ColourSwatch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), _colour);
+    if (!hasFocus()) return;
+    // Drawn in the colour that stands out from the part's: black on light colours, white on dark ones.
+    QPen frame(_colour.lightness() > 127 ? Qt::black : Qt::white, 1, Qt::DotLine);
+    painter.setPen(frame);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}
+
+void ColourSwatch::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
+        QApplication::sendEvent(this, &menu);
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit clicked();
+            return;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ColourSwatch::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ColourSwatch::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ColourSwatch::mousePressEvent(QMouseEvent* event)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 #include <array>
 
@@ -19,6 +20,7 @@ namespace quillmark {
 namespace {
 
 struct FormatEntry {
+    const char* key; // as the settings keep the choice
     const char* title;
     std::string_view format; // the id in the table of output formats
     bool plainPdf;
@@ -26,11 +28,11 @@ struct FormatEntry {
 
 // PDF/X first: it is what a printer asks for.
 constexpr std::array<FormatEntry, 5> FORMAT_ENTRIES{{
-    {"PDF/X-1a (print, CMYK)", "pdf", false},
-    {"PDF (CMYK)", "pdf", true},
-    {"SVG (screen colours)", "svg", false},
-    {"PNG (screen colours)", "png", false},
-    {"TIFF (CMYK)", "tiff", false},
+    {"pdfx", QT_TRANSLATE_NOOP("quillmark::ExportDialog", "PDF/X-1a (print, CMYK)"), "pdf", false},
+    {"pdf", QT_TRANSLATE_NOOP("quillmark::ExportDialog", "PDF (CMYK)"), "pdf", true},
+    {"svg", QT_TRANSLATE_NOOP("quillmark::ExportDialog", "SVG (screen colours)"), "svg", false},
+    {"png", QT_TRANSLATE_NOOP("quillmark::ExportDialog", "PNG (screen colours)"), "png", false},
+    {"tiff", QT_TRANSLATE_NOOP("quillmark::ExportDialog", "TIFF (CMYK)"), "tiff", false},
 }};
 
 constexpr std::array<const char*, 4> RESOLUTIONS{"300", "600", "1200", "2400"};
@@ -41,16 +43,20 @@ bool IsBitmap(std::string_view format)
     return format == "png" || format == "tiff";
 }
 
+const QString FORMAT_KEY = QStringLiteral("export/format");
+const QString RESOLUTION_KEY = QStringLiteral("export/resolution");
+const QString CONDITION_KEY = QStringLiteral("export/condition");
+
 } // namespace
 
 ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
 
     _format = new QComboBox(this);
     _format->setObjectName(QStringLiteral("ExportFormat"));
     for (const FormatEntry& entry : FORMAT_ENTRIES)
-        _format->addItem(QString::fromUtf8(entry.title));
+        _format->addItem(tr(entry.title));
 
     _resolution = new QComboBox(this);
     _resolution->setObjectName(QStringLiteral("ExportResolution"));
@@ -63,7 +69,17 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
         new QIntValidator(static_cast<int>(MIN_DPI), static_cast<int>(MAX_DPI), _resolution));
     auto* resolutionRow = new QHBoxLayout;
     resolutionRow->addWidget(_resolution, 1);
-    resolutionRow->addWidget(new QLabel(QStringLiteral("dpi"), this));
+    resolutionRow->addWidget(new QLabel(tr("dpi"), this));
+    // Export is greyed out while the resolution is refused; the line under it says why.
+    _resolutionProblem = new QLabel(tr("A resolution is a whole number of dpi from %1 to %2.")
+                                        .arg(static_cast<int>(MIN_DPI))
+                                        .arg(static_cast<int>(MAX_DPI)),
+                                    this);
+    _resolutionProblem->setObjectName(QStringLiteral("ExportResolutionProblem"));
+    _resolutionProblem->setWordWrap(true);
+    QPalette problemColours = _resolutionProblem->palette();
+    problemColours.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    _resolutionProblem->setPalette(problemColours);
 
     _condition = new QComboBox(this);
     _condition->setObjectName(QStringLiteral("ExportCondition"));
@@ -73,14 +89,20 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     _exportButton = buttons->button(QDialogButtonBox::Ok);
-    _exportButton->setText(QStringLiteral("Export..."));
+    _exportButton->setText(tr("Export..."));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Format:"), _format);
-    form->addRow(QStringLiteral("Resolution:"), resolutionRow);
-    form->addRow(QStringLiteral("Printing condition:"), _condition);
+    form->addRow(tr("Format:"), _format);
+    form->addRow(tr("Resolution:"), resolutionRow);
+    form->addRow(QString(), _resolutionProblem);
+    form->addRow(tr("Printing condition:"), _condition);
+    // Named for screen readers; the resolution's label stands beside a row, not a field, so it is no buddy.
+    _format->setAccessibleName(tr("Format"));
+    _resolution->setAccessibleName(tr("Resolution in dpi"));
+    _condition->setAccessibleName(tr("Printing condition"));
+    _resolutionProblem->setAccessibleName(tr("Why the resolution is refused"));
     form->addRow(buttons);
 
     connect(_format, &QComboBox::currentIndexChanged, this, &ExportDialog::updateFields);
@@ -108,6 +130,30 @@ void ExportDialog::updateFields()
     _resolution->setEnabled(IsBitmap(entry.format));
     _condition->setEnabled(entry.format == "pdf" && !entry.plainPdf);
     _exportButton->setEnabled(choice().has_value());
+    _resolutionProblem->setVisible(!choice().has_value());
+}
+
+void ExportDialog::restore(const QSettings& settings)
+{
+    const QString format = settings.value(FORMAT_KEY).toString();
+    for (std::size_t row = 0; row < FORMAT_ENTRIES.size(); ++row)
+        if (format == QLatin1String(FORMAT_ENTRIES[row].key)) _format->setCurrentIndex(static_cast<int>(row));
+    // A resolution outside the limits is not brought back: the dialog opens ready to export.
+    const QString dpi = settings.value(RESOLUTION_KEY).toString();
+    int position = 0;
+    QString checked = dpi;
+    if (!dpi.isEmpty() && _resolution->validator()->validate(checked, position) == QValidator::Acceptable)
+        _resolution->setCurrentText(dpi);
+    const int condition = _condition->findData(settings.value(CONDITION_KEY).toString());
+    if (condition >= 0) _condition->setCurrentIndex(condition);
+}
+
+void ExportDialog::remember(QSettings& settings) const
+{
+    const FormatEntry& entry = FORMAT_ENTRIES[static_cast<std::size_t>(std::max(_format->currentIndex(), 0))];
+    settings.setValue(FORMAT_KEY, QString::fromLatin1(entry.key));
+    if (_resolution->lineEdit()->hasAcceptableInput()) settings.setValue(RESOLUTION_KEY, _resolution->currentText());
+    settings.setValue(CONDITION_KEY, _condition->currentData().toString());
 }
 
 } // namespace quillmark

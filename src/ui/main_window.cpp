@@ -1,8 +1,11 @@
 #include "ui/main_window.h"
 
 #include "documents/code_clippings.h"
+#include "documents/core_texts.h"
 #include "guard/readability.h"
+#include "guard/scan_grade.h"
 #include "model/assembly.h"
+#include "model/bar_geometry.h"
 #include "model/numbers.h"
 #include "model/pharmacode.h"
 #include "model/units.h"
@@ -18,8 +21,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
@@ -33,8 +38,10 @@ namespace {
 // The design of 340 x 390, and 20 pixels more for the readability line below the code area.
 constexpr QSize DESIGN_SIZE{340, 410};
 
-const QString DISABLED_PART_HELP =
-    QStringLiteral("To enable this part, enter some data in the previous part and click 'Draw\".");
+QString DisabledPartHelp()
+{
+    return MainWindow::tr("To enable this part, enter some data in the previous part and click 'Draw\".");
+}
 
 // Where a dimension's controls stand; their title and unit are the dimension's own (DIMENSION_TABLE).
 struct DimensionControls {
@@ -50,7 +57,8 @@ constexpr std::array<DimensionControls, DIMENSIONS.size()> DIMENSION_CONTROLS{{
     {Dimension::Mag, "Mag", 41, nullptr},
     {Dimension::Height, "Height", 77, nullptr},
     {Dimension::GuardBar, "GuardBar", 113,
-     "'BWA' means Bar Width Adjustment.  Use it to make small changes to the thickness of bars in the code."},
+     QT_TRANSLATE_NOOP("quillmark::MainWindow", "'BWA' means Bar Width Adjustment.  Use it to make small "
+                                                "changes to the thickness of bars in the code.")},
     {Dimension::Margin, "Margin", 149, nullptr},
 }};
 
@@ -61,12 +69,12 @@ constexpr int PartTop(int part)
 
 QString PartHelp(int part)
 {
-    return QStringLiteral("Data entry, part %1.").arg(part + 1);
+    return MainWindow::tr("Data entry, part %1.").arg(part + 1);
 }
 
 QString SwatchHelp(int part)
 {
-    return QStringLiteral("Click here to select a colour for part %1.").arg(part + 1);
+    return MainWindow::tr("Click here to select a colour for part %1.").arg(part + 1);
 }
 
 // "C 10, M 0, Y 2.5, K 100"
@@ -82,10 +90,10 @@ QString InkHelp(const PartInk& ink)
     case InkKind::Screen:
         return {};
     case InkKind::Process:
-        return QStringLiteral("\nProcess CMYK %1").arg(PercentagesText(ink.cmyk));
+        return QLatin1Char('\n') + MainWindow::tr("Process CMYK %1").arg(PercentagesText(ink.cmyk));
     case InkKind::Spot:
-        return QStringLiteral("\nSpot ink %1 (alternate %2)")
-            .arg(QString::fromStdString(ink.spotName), PercentagesText(ink.cmyk));
+        return QLatin1Char('\n') +
+               MainWindow::tr("Spot ink %1 (alternate %2)").arg(QString::fromStdString(ink.spotName), PercentagesText(ink.cmyk));
     }
     return {};
 }
@@ -93,20 +101,19 @@ QString InkHelp(const PartInk& ink)
 // What the window's words call a code of `type`, after "a": "one-value Pharmacode".
 QString TypeNoun(CodeType type)
 {
-    const std::string_view noun = RowOf(type).noun;
-    return QString::fromLatin1(noun.data(), static_cast<qsizetype>(noun.size()));
+    return CoreText(RowOf(type).noun);
 }
 
 // ", which runs from 3 to 131070"
 QString WhichRuns(CodeType type)
 {
-    return QStringLiteral(", which runs from %1 to %2").arg(RowOf(type).low).arg(RowOf(type).high);
+    return MainWindow::tr(", which runs from %1 to %2").arg(RowOf(type).low).arg(RowOf(type).high);
 }
 
 // What a disabled part says in a code of one number: no text in part 1 would enable it.
 QString OnePartHelp(CodeType type)
 {
-    return QStringLiteral("A %1 holds one number, in part 1.").arg(TypeNoun(type));
+    return MainWindow::tr("A %1 holds one number, in part 1.").arg(TypeNoun(type));
 }
 
 bool CarriesNumber(CodeType type, const std::string& text)
@@ -124,15 +131,35 @@ QString WhyPartOneRefused(const Code& code)
     const CodeTypeRow& row = RowOf(code.type);
     if (first.value >= row.low && first.value <= row.high) return {};
     const QString number = QString::fromStdString(first.text);
-    return QStringLiteral("A %1 runs from %2 to %3: %4 is too %5, and part 1 is now empty.")
-        .arg(TypeNoun(code.type))
-        .arg(row.low)
-        .arg(row.high)
-        .arg(number, first.value < row.low ? QStringLiteral("small") : QStringLiteral("large"));
+    const QString form = first.value < row.low
+                             ? MainWindow::tr("A %1 runs from %2 to %3: %4 is too small, and part 1 is now empty.")
+                             : MainWindow::tr("A %1 runs from %2 to %3: %4 is too large, and part 1 is now empty.");
+    return form.arg(TypeNoun(code.type)).arg(row.low).arg(row.high).arg(number);
+}
+
+// What the code area shows, for a screen reader: "Pharmacode 1234, 56 mm by 10 mm".
+QString CodeDescription(const DrawnCode& drawn)
+{
+    const Code& code = drawn.code;
+    if (code.parts.empty()) return MainWindow::tr("No code drawn yet.");
+    QStringList numbers;
+    for (const CodePart& part : code.parts)
+        numbers << QString::fromStdString(part.text);
+    const QString name = code.type == CodeType::Parts ? MainWindow::tr("Pharmacode") : TypeNoun(code.type);
+    // The labels of the drawing, "56.00", said as numbers: "56".
+    const auto millimetres = [](const std::string& label) {
+        return QLocale().toString(QString::fromStdString(label).toDouble(), 'g', 6);
+    };
+    return MainWindow::tr("%1 %2, %3 mm by %4 mm")
+        .arg(name, numbers.join(QStringLiteral(", ")), millimetres(drawn.screen.widthLabel),
+             millimetres(drawn.screen.heightLabel));
 }
 
 // What a dimension field says when a typed or pasted text is longer than it holds: it keeps what fits.
-const QString DIMENSION_TOO_LONG = QStringLiteral("%1 characters is the MAX!").arg(DIMENSION_MAX_LENGTH);
+QString DimensionTooLong()
+{
+    return MainWindow::tr("%1 characters is the MAX!").arg(DIMENSION_MAX_LENGTH);
+}
 
 QLabel* MakeLabel(const QString& name, const QString& text, Qt::Alignment alignment, QWidget* parent)
 {
@@ -176,7 +203,7 @@ void ForgetTyping(QLineEdit* field)
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Quillmark"));
+    setWindowTitle(tr("Quillmark"));
     setAcceptDrops(true); // a document dropped on the window opens
     // Undone and redone models are shown, and drawn, as any change of the model is.
     _history = new ModelHistory(
@@ -216,19 +243,25 @@ void MainWindow::createControls()
         connect(field, &QLineEdit::textEdited, this,
                 [this, part](const QString& text) { editPart(part, text); });
         field->installEventFilter(this);
+        field->setAccessibleName(tr("Code part %1").arg(part + 1));
         _dataEntry[part] = field;
         setPartEnabled(part, part == 0);
 
         auto* swatch = new ColourSwatch(content);
         swatch->setObjectName(QStringLiteral("Canvas%1").arg(part + 1));
         swatch->setToolTip(SwatchHelp(part));
+        swatch->setAccessibleName(tr("Colour of part %1").arg(part + 1));
+        swatch->setAccessibleDescription(SwatchHelp(part));
+        // Tab reaches it; a click leaves the focus where it was, as it did before swatches took the focus.
+        swatch->setFocusPolicy(Qt::TabFocus);
+        swatch->installEventFilter(this);
         layout->addWidget(swatch, QRect(110, PartTop(part), 22, 22));
         connect(swatch, &ColourSwatch::clicked, this, [this, part] {
             _inkPart = part;
             pickColour(part);
         });
         // The swatch's context menu holds the part's Ink dialog.
-        auto* ink = new QAction(QStringLiteral("Ink..."), swatch);
+        auto* ink = new QAction(tr("Ink..."), swatch);
         ink->setObjectName(QStringLiteral("Ink%1").arg(part + 1));
         swatch->addAction(ink);
         swatch->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -236,18 +269,19 @@ void MainWindow::createControls()
         _swatches[part] = swatch;
     }
 
-    layout->addWidget(MakeLabel(QStringLiteral("CodeTitle"), QStringLiteral("Code:"), Qt::AlignLeft, content),
-                      QRect(13, 44, 40, 16));
+    QLabel* codeTitle = MakeLabel(QStringLiteral("CodeTitle"), tr("Code:"), Qt::AlignLeft, content);
+    codeTitle->setBuddy(_dataEntry[0]);
+    layout->addWidget(codeTitle, QRect(13, 44, 40, 16));
     layout->addWidget(
-        MakeLabel(QStringLiteral("CodeID"), QStringLiteral("Pharmacode"), Qt::AlignLeft, content),
+        MakeLabel(QStringLiteral("CodeID"), tr("Pharmacode"), Qt::AlignLeft, content),
         QRect(13, 13, 80, 16));
 
     for (const DimensionControls& row : DIMENSION_CONTROLS) {
         const QString name = QString::fromLatin1(row.name);
         QLineEdit* field = MakeField(name + QStringLiteral("Text"), content);
-        if (row.help) field->setToolTip(QString::fromLatin1(row.help));
+        if (row.help) field->setToolTip(tr(row.help));
         field->setMaxLength(static_cast<int>(DIMENSION_MAX_LENGTH));
-        connect(field, &QLineEdit::inputRejected, this, [this] { showAlert(DIMENSION_TOO_LONG); });
+        connect(field, &QLineEdit::inputRejected, this, [this] { showAlert(DimensionTooLong()); });
         layout->addWidget(field, QRect(224, row.fieldTop, 48, 22), Anchor::Right);
         const Dimension dimension = row.dimension;
         connect(field, &QLineEdit::textChanged, this, [this, dimension](const QString& text) {
@@ -258,18 +292,27 @@ void MainWindow::createControls()
         field->installEventFilter(this);
         _dimensionFields[static_cast<std::size_t>(dimension)] = field;
 
-        layout->addWidget(MakeLabel(name + QStringLiteral("Title"),
-                                    QString::fromUtf8(RowOf(row.dimension).title), Qt::AlignHCenter, content),
-                          QRect(134, row.fieldTop + 3, 86, 16), Anchor::Right);
+        QLabel* title = MakeLabel(name + QStringLiteral("Title"), CoreText(RowOf(row.dimension).title),
+                                  Qt::AlignHCenter, content);
+        title->setBuddy(field);
+        layout->addWidget(title, QRect(134, row.fieldTop + 3, 86, 16), Anchor::Right);
+        // "Mag Factor (%)": the title and the unit that stand either side of the field.
+        const QString spoken = title->text().remove(QLatin1Char(':')).trimmed();
+        field->setAccessibleName(tr("%1 (%2)").arg(spoken, CoreText(RowOf(row.dimension).unit)));
+        field->setAccessibleDescription(
+            (row.help ? field->toolTip() + QLatin1Char(' ') : QString()) +
+            tr("Up and Down step the value, Page Up and Page Down step it ten times."));
         layout->addWidget(MakeLabel(name + QStringLiteral("Scale"),
-                                    QString::fromUtf8(RowOf(row.dimension).unit), Qt::AlignLeft, content),
+                                    CoreText(RowOf(row.dimension).unit), Qt::AlignLeft, content),
                           QRect(276, row.fieldTop + 3, 26, 16), Anchor::Right);
 
         auto* raise = new ArrowButton(ArrowButton::Direction::Up, content);
         raise->setObjectName(name + QStringLiteral("Raise"));
+        raise->setAccessibleName(tr("Raise %1").arg(spoken));
         layout->addWidget(raise, QRect(308, row.fieldTop - 5, 16, 16), Anchor::Right);
         auto* lower = new ArrowButton(ArrowButton::Direction::Down, content);
         lower->setObjectName(name + QStringLiteral("Lower"));
+        lower->setAccessibleName(tr("Lower %1").arg(spoken));
         layout->addWidget(lower, QRect(308, row.fieldTop + 10, 16, 16), Anchor::Right);
         for (auto [arrow, direction] :
              {std::pair{raise, StepDirection::Up}, std::pair{lower, StepDirection::Down}}) {
@@ -284,7 +327,9 @@ void MainWindow::createControls()
     _codeCanvas = new CodeCanvas(content);
     _codeCanvas->setObjectName(QStringLiteral("CodeCanvas"));
     _codeCanvas->setToolTip(
-        QStringLiteral("Drag this area to your desktop to produce a 'Picture Clipping' of your barcode."));
+        tr("Drag this area to your desktop to produce a 'Picture Clipping' of your barcode."));
+    _codeCanvas->setAccessibleName(tr("Code area"));
+    _codeCanvas->setAccessibleDescription(tr("No code drawn yet."));
     layout->addWidget(_codeCanvas, QRect(13, 226, 312, 144), Anchor::Stretch);
     connect(_codeCanvas, &CodeCanvas::densityChanged, this, &MainWindow::DrawTheCode);
     connect(_codeCanvas, &CodeCanvas::dragStarted, this, &MainWindow::dragCode);
@@ -293,19 +338,22 @@ void MainWindow::createControls()
     _readabilityLine->setObjectName(QStringLiteral("ReadabilityLine"));
     layout->addWidget(_readabilityLine, QRect(13, 374, 312, 20), Anchor::Below);
 
-    _drawButton = new QPushButton(QStringLiteral("Draw"), content);
+    _drawButton = new QPushButton(tr("Draw"), content);
     _drawButton->setObjectName(QStringLiteral("DrawButton"));
     _drawButton->setDefault(true);
     _drawButton->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(_drawButton, QRect(261, 191, 60, 20), Anchor::Right);
     connect(_drawButton, &QPushButton::clicked, this, &MainWindow::DrawTheCode);
 
-    // A main window has no default button of its own: Return in any field presses "Draw".
+    // A main window has no default button of its own: Return in any field presses "Draw". Tab goes in
+    // reading order: each part and its swatch, then the dimensions.
     QWidget* previous = nullptr;
-    for (QLineEdit* field : _dataEntry) {
+    for (int part = 0; part < PART_COUNT; ++part) {
+        QLineEdit* field = _dataEntry[part];
         connect(field, &QLineEdit::returnPressed, _drawButton, &QPushButton::click);
         if (previous) setTabOrder(previous, field);
-        previous = field;
+        setTabOrder(field, _swatches[part]);
+        previous = _swatches[part];
     }
     for (QLineEdit* field : _dimensionFields) {
         connect(field, &QLineEdit::returnPressed, _drawButton, &QPushButton::click);
@@ -358,12 +406,14 @@ void MainWindow::setPartEnabled(int part, bool enabled)
     if (enabled)
         field->setToolTip(PartHelp(part));
     else
-        field->setToolTip(HasParts(_model.type) ? DISABLED_PART_HELP : OnePartHelp(_model.type));
+        field->setToolTip(HasParts(_model.type) ? DisabledPartHelp() : OnePartHelp(_model.type));
+    field->setAccessibleDescription(field->toolTip());
 }
 
 void MainWindow::showSwatchHelp(int part)
 {
     _swatches[part]->setToolTip(SwatchHelp(part) + InkHelp(_model.inks[part]));
+    _swatches[part]->setAccessibleDescription(_swatches[part]->toolTip());
 }
 
 void MainWindow::setCodeType(CodeType type)
@@ -375,14 +425,14 @@ void MainWindow::setCodeType(CodeType type)
     QStringList emptied;
     std::string& first = changed.parts[0];
     if (!first.empty() && !CarriesNumber(type, first)) {
-        emptied << QStringLiteral("%1 does not fit a %2%3: part 1 is now empty.")
+        emptied << tr("%1 does not fit a %2%3: part 1 is now empty.")
                        .arg(QString::fromStdString(first), TypeNoun(type), WhichRuns(type));
         first.clear();
     }
     const bool laterParts =
         std::any_of(changed.parts.begin() + 1, changed.parts.end(), [](const auto& p) { return !p.empty(); });
     if (!HasParts(type) && laterParts)
-        emptied << QStringLiteral("A %1 holds one number, in part 1: parts 2 to 5 are now empty.")
+        emptied << tr("A %1 holds one number, in part 1: parts 2 to 5 are now empty.")
                        .arg(TypeNoun(type));
     ApplyPartOrder(changed);
     setModel(changed);
@@ -411,7 +461,7 @@ void MainWindow::editPart(int part, const QString& text)
     CodeModel changed = _model;
     changed.parts[part] = check.text;
     editModel(changed);
-    if (check.error != EntryError::None) showAlert(QString::fromUtf8(EntryMessage(check.error, _model.type)));
+    if (check.error != EntryError::None) showAlert(CoreText(EntryMessage(check.error, _model.type)));
 }
 
 void MainWindow::pickColour(int part)
@@ -420,7 +470,7 @@ void MainWindow::pickColour(int part)
     ColourSwatch* swatch = _swatches[part];
     const QColor current = swatch->colour();
     const QColor chosen =
-        _prompts.pickColour(current, QStringLiteral("Select a color:   Part %1").arg(part + 1));
+        _prompts.pickColour(current, tr("Select a color:   Part %1").arg(part + 1));
     CodeModel changed = _model;
     // A colour picked makes the part print with that colour's inks again.
     if (chosen.isValid()) {
@@ -436,7 +486,7 @@ void MainWindow::chooseInk(int part)
 {
     _inkPart = part;
     const std::optional<PartInk> chosen = _prompts.chooseInk(_model.inks[part], _model.colours[part],
-                                                             QStringLiteral("Ink:   Part %1").arg(part + 1));
+                                                             tr("Ink:   Part %1").arg(part + 1));
     if (chosen) setPartInk(part, *chosen);
 }
 
@@ -485,11 +535,49 @@ void MainWindow::releaseArrow()
     _history->endGroup();
 }
 
+bool MainWindow::stepByKey(Dimension dimension, const QKeyEvent& key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier) return false;
+    int steps = 1;
+    StepDirection direction = StepDirection::Up;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        break;
+    case Qt::Key_Down:
+        direction = StepDirection::Down;
+        break;
+    case Qt::Key_PageUp:
+        steps = 10;
+        break;
+    case Qt::Key_PageDown:
+        direction = StepDirection::Down;
+        steps = 10;
+        break;
+    default:
+        return false;
+    }
+    // As a press and release of the arrow: one step of undo, drawn at once. The typed value is brought
+    // within its limits first, as the arrow's press does with the field it takes the focus from.
+    const ModelHistory::Group step(*_history);
+    clampDimension(dimension);
+    for (int i = 0; i < steps; ++i)
+        stepDimension(dimension, direction);
+    DrawTheCode();
+    return true;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         const auto field = std::find(_dataEntry.begin(), _dataEntry.end(), watched);
         if (field != _dataEntry.end()) _inkPart = int(field - _dataEntry.begin());
+        const auto swatch = std::find(_swatches.begin(), _swatches.end(), watched);
+        if (swatch != _swatches.end()) _inkPart = int(swatch - _swatches.begin());
+    }
+    if (event->type() == QEvent::KeyPress) {
+        for (Dimension dimension : DIMENSIONS)
+            if (dimensionField(dimension) == watched && stepByKey(dimension, *static_cast<QKeyEvent*>(event)))
+                return true;
     }
     if (event->type() == QEvent::FocusOut) {
         for (Dimension dimension : DIMENSIONS)
@@ -511,12 +599,18 @@ bool MainWindow::DrawTheCode()
     setModel(_drawn->model());
     const ScreenCode& screen = _drawn->screen;
     _codeCanvas->showCode(screen, screen.screenPic ? &*screen.screenPic : nullptr, screen.pixelsPerPoint);
+    _codeCanvas->setAccessibleDescription(CodeDescription(*_drawn));
     // A window with nothing typed has no code to check; a part typed and drawn is checked even when it
     // draws no bars, which no reader can decode.
     if (_drawn->code.parts.empty())
         _readabilityLine->clear();
     else
-        _readabilityLine->showReport(CheckReadability(_drawn->code, _drawn->rendering));
+    {
+        const BarGeometry& geometry = _drawn->rendering.geometry;
+        _readabilityLine->showReport(CheckReadability(_drawn->code, _drawn->rendering),
+                                     PrintGainTolerance(geometry, _drawn->code.type == CodeType::TwoTrack),
+                                     GradeCode(_drawn->code, geometry));
+    }
     // Each drawing ends an edit of the fields: what changed since the last one is a step of undo.
     _history->commit();
     emit codeDrawn();

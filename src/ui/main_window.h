@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
 class QLineEdit;
 class QMimeData;
 class QPrinter;
@@ -116,6 +117,8 @@ private:
     void clampDimension(Dimension dimension);
     void pressArrow(Dimension dimension, StepDirection direction);
     void releaseArrow();
+    // Up and Down step a dimension as its arrows do, Page Up and Page Down ten times; false for other keys.
+    bool stepByKey(Dimension dimension, const QKeyEvent& key);
     void dragCode();
     // Writes the last drawing as `format` to `path`, or shows why it could not ("saved", "exported").
     bool writeDrawnCode(const OutputFormat& format, OutputOptions options, const QString& path,

@@ -1,5 +1,6 @@
 #include "ui/menu.h"
 
+#include "documents/core_texts.h"
 #include "model/code_type.h"
 #include "ui/main_window.h"
 #include "ui/model_history.h"
@@ -20,36 +21,21 @@ struct HelpTexts {
     QString disabled;
 };
 
-const QString NO_SELECTION = QStringLiteral("  Not available because no text is selected.");
-const QString NO_CODE = QStringLiteral("  Not available until part 1 of the code holds a number.");
-const QString NOTHING_TO_UNDO = QStringLiteral("  Not available because there is nothing to undo.");
-const QString NOTHING_TO_REDO = QStringLiteral("  Not available because there is nothing to redo.");
+// Why a command is greyed out, added to its help text.
+QString NoSelection()
+{
+    return Menu::tr("  Not available because no text is selected.");
+}
 
-const HelpTexts SAVE_HELP{QStringLiteral("Saves the code under a new name."),
-                          QStringLiteral("Saves the code under a new name.") + NO_CODE};
-const HelpTexts EXPORT_HELP{QStringLiteral("Exports the code as PDF/X, PDF, SVG, PNG or TIFF."),
-                            QStringLiteral("Exports the code as PDF/X, PDF, SVG, PNG or TIFF.") + NO_CODE};
-const HelpTexts PRINT_HELP{QStringLiteral("Prints a bitmapped copy of the code."),
-                           QStringLiteral("Prints a bitmapped copy of the code.") + NO_CODE};
-const HelpTexts UNDO_HELP{QStringLiteral("Undoes the last change to the code."),
-                          QStringLiteral("Undoes the last change to the code.") + NOTHING_TO_UNDO};
-const HelpTexts REDO_HELP{QStringLiteral("Makes the last undone change to the code again."),
-                          QStringLiteral("Makes the last undone change to the code again.") +
-                              NOTHING_TO_REDO};
-const HelpTexts CUT_HELP{QStringLiteral("Removes the selected text and places it on the clipboard."),
-                         QStringLiteral("Removes the selected text and places it on the clipboard.") +
-                             NO_SELECTION};
-const HelpTexts COPY_HELP{QStringLiteral("Duplicates the selected text and places it on the clipboard."),
-                          QStringLiteral("Duplicates the selected text and places it on the clipboard.") +
-                              NO_SELECTION};
-const QString COPY_CODE_HELP =
-    QStringLiteral("Places the code on the clipboard as a document and as a picture at 300 dpi.");
-const HelpTexts PASTE_HELP{QStringLiteral("Places the contents of the clipboard at the insertion point."),
-                           QStringLiteral("Places the contents of the clipboard at the insertion point.") +
-                               NO_SELECTION};
-const HelpTexts CLEAR_HELP{QStringLiteral("Removes the selected text without placing it on the clipboard."),
-                           QStringLiteral("Removes the selected text without placing it on the clipboard.") +
-                               NO_SELECTION};
+QString NoCode()
+{
+    return Menu::tr("  Not available until part 1 of the code holds a number.");
+}
+
+HelpTexts Help(const QString& enabled, const QString& whyDisabled)
+{
+    return {enabled, enabled + whyDisabled};
+}
 
 // What an item of the Code menu makes.
 QString CodeTypeHelp(const CodeTypeRow& row)
@@ -57,14 +43,13 @@ QString CodeTypeHelp(const CodeTypeRow& row)
     QString help;
     switch (row.type) {
     case CodeType::Parts:
-        help = QStringLiteral("Makes a code of up to five parts, each a number from %1 to %2 in its own "
-                              "colour.");
+        help = Menu::tr("Makes a code of up to five parts, each a number from %1 to %2 in its own colour.");
         break;
     case CodeType::OneValue:
-        help = QStringLiteral("Makes a code of one number from %1 to %2, in part 1.");
+        help = Menu::tr("Makes a code of one number from %1 to %2, in part 1.");
         break;
     case CodeType::TwoTrack:
-        help = QStringLiteral("Makes a two-track code of one number from %1 to %2, in part 1.");
+        help = Menu::tr("Makes a two-track code of one number from %1 to %2, in part 1.");
         break;
     }
     return help.arg(row.low).arg(row.high);
@@ -98,6 +83,17 @@ QString MenuItemText(const QString& fileName)
             text += c;
     }
     return text;
+}
+
+// Whether `key` is the shortcut of one of the items of `bar`'s menus.
+bool IsMenuShortcut(const QMenuBar& bar, const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* menu : bar.actions())
+        for (const QAction* item : menu->menu()->actions())
+            for (const QKeySequence& shortcut : item->shortcuts())
+                if (shortcut.matches(pressed) == QKeySequence::ExactMatch) return true;
+    return false;
 }
 
 } // namespace
@@ -136,40 +132,40 @@ QMenu* Menu::addCommandMenu(const QString& title)
 
 void Menu::createFileMenu()
 {
-    QMenu* file = addCommandMenu(QStringLiteral("&File"));
-    _fileOpen = file->addAction(QStringLiteral("Open"));
+    QMenu* file = addCommandMenu(tr("&File"));
+    _fileOpen = file->addAction(tr("&Open..."));
     connect(_fileOpen, &QAction::triggered, _window, &MainWindow::open);
     _fileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    SetHelp(_fileOpen, QStringLiteral("Opens an existing Quillmark file so that you can view/edit it."));
+    SetHelp(_fileOpen, tr("Opens an existing Quillmark file so that you can view/edit it."));
 
-    _fileSave = file->addAction(QStringLiteral("Save As..."));
+    _fileSave = file->addAction(tr("&Save As..."));
     connect(_fileSave, &QAction::triggered, _window, &MainWindow::saveAs);
     _fileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
-    _fileExport = file->addAction(QStringLiteral("Export..."));
+    _fileExport = file->addAction(tr("&Export..."));
     connect(_fileExport, &QAction::triggered, _window, &MainWindow::exportCode);
     _fileExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
 
-    _filePrint = file->addAction(QStringLiteral("Print"));
+    _filePrint = file->addAction(tr("&Print..."));
     connect(_filePrint, &QAction::triggered, _window, &MainWindow::print);
     _filePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
 
-    _fileQuit = file->addAction(QStringLiteral("Quit"));
+    _fileQuit = file->addAction(tr("&Quit"));
     connect(_fileQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     _fileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     _fileQuit->setMenuRole(QAction::QuitRole);
-    SetHelp(_fileQuit, QStringLiteral("Quits the application."));
+    SetHelp(_fileQuit, tr("Quits the application."));
 }
 
 void Menu::createEditMenu()
 {
-    QMenu* edit = addCommandMenu(QStringLiteral("&Edit"));
-    _editUndo = edit->addAction(QStringLiteral("Undo"));
+    QMenu* edit = addCommandMenu(tr("&Edit"));
+    _editUndo = edit->addAction(tr("&Undo"));
     connect(_editUndo, &QAction::triggered, _window->history(), &ModelHistory::undo);
     _editUndo->setShortcuts(QKeySequence::Undo);
-    _editRedo = edit->addAction(QStringLiteral("Redo"));
+    _editRedo = edit->addAction(tr("&Redo"));
     connect(_editRedo, &QAction::triggered, _window->history(), &ModelHistory::redo);
     _editRedo->setShortcuts(QKeySequence::Redo);
     edit->addSeparator();
@@ -180,11 +176,11 @@ void Menu::createEditMenu()
             if (QLineEdit* field = focusedField()) (field->*command)();
         };
     };
-    _editCut = edit->addAction(QStringLiteral("Cut"));
+    _editCut = edit->addAction(tr("Cu&t"));
     connect(_editCut, &QAction::triggered, this, onFocusedField(&QLineEdit::cut));
     _editCut->setShortcut(QKeySequence::Cut);
     // Copy takes the selected text of the focused field and, with no text selected, the code.
-    _editCopy = edit->addAction(QStringLiteral("Copy"));
+    _editCopy = edit->addAction(tr("&Copy"));
     connect(_editCopy, &QAction::triggered, this, [this] {
         QLineEdit* field = focusedField();
         if (field && field->hasSelectedText())
@@ -193,25 +189,25 @@ void Menu::createEditMenu()
             _window->copyCode();
     });
     _editCopy->setShortcut(QKeySequence::Copy);
-    _editPaste = edit->addAction(QStringLiteral("Paste"));
+    _editPaste = edit->addAction(tr("&Paste"));
     connect(_editPaste, &QAction::triggered, this, onFocusedField(&QLineEdit::paste));
     _editPaste->setShortcut(QKeySequence::Paste);
-    _editClear = edit->addAction(QStringLiteral("Clear"));
+    _editClear = edit->addAction(tr("Cle&ar"));
     connect(_editClear, &QAction::triggered, this, onFocusedField(&QLineEdit::del));
     edit->addSeparator();
 
     // The ink of the part whose field or swatch last had the focus.
-    _editPartInk = edit->addAction(QStringLiteral("Part Ink..."));
+    _editPartInk = edit->addAction(tr("Part &Ink..."));
     connect(_editPartInk, &QAction::triggered, _window, [this] { _window->chooseInk(_window->inkPart()); });
-    SetHelp(_editPartInk, QStringLiteral("Chooses the process or spot ink a part prints with."));
+    SetHelp(_editPartInk, tr("Chooses the process or spot ink a part prints with."));
 }
 
 void Menu::createFormatsMenu(const QList<TemplateEntry>& templates)
 {
-    QMenu* formats = addCommandMenu(QStringLiteral("F&ormats"));
+    QMenu* formats = addCommandMenu(tr("F&ormats"));
     _theFormatSize = static_cast<int>(templates.size());
     if (templates.isEmpty()) {
-        _formatsTemplateName.append(formats->addAction(QStringLiteral("No Templates Found")));
+        _formatsTemplateName.append(formats->addAction(tr("No Templates Found")));
         return;
     }
     for (const TemplateEntry& entry : templates) {
@@ -224,12 +220,12 @@ void Menu::createFormatsMenu(const QList<TemplateEntry>& templates)
 
 void Menu::createCodeMenu()
 {
-    QMenu* code = addCommandMenu(QStringLiteral("&Code"));
+    QMenu* code = addCommandMenu(tr("&Code"));
     // One type at a time: the item of the model's type is checked (updateActions), also after an undo.
     auto* types = new QActionGroup(this);
     types->setExclusive(true);
     for (const CodeTypeRow& row : CODE_TYPES) {
-        QAction* item = code->addAction(QString::fromUtf8(row.title.data(), qsizetype(row.title.size())));
+        QAction* item = code->addAction(CoreText(row.title));
         item->setCheckable(true);
         types->addAction(item);
         SetHelp(item, CodeTypeHelp(row));
@@ -241,11 +237,14 @@ void Menu::createCodeMenu()
 
 void Menu::createHelpMenu()
 {
-    QMenu* help = addCommandMenu(QStringLiteral("&Help"));
+    QMenu* help = addCommandMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    _helpGotowebsite = help->addAction(QStringLiteral("Go to website..."));
+    _helpContents = help->addAction(tr("Quillmark &Help"));
+    _helpContents->setShortcuts(QKeySequence::HelpContents);
+    SetHelp(_helpContents, tr("Shows how to make a code with Quillmark."));
+    _helpGotowebsite = help->addAction(tr("&Go to website..."));
     help->addSeparator();
-    _appleAbout = help->addAction(QStringLiteral("About\u2026"));
+    _appleAbout = help->addAction(tr("&About…"));
     _appleAbout->setMenuRole(QAction::AboutRole);
 }
 
@@ -270,6 +269,10 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
             return !(history.hasUncommittedChange() && field->isUndoAvailable());
         if (field && key->matches(QKeySequence::Redo))
             return !(field->isRedoAvailable() && !history.canRedo());
+        // Cut and Paste are the field's own; any other key of a menu command is the command's, also one the
+        // field would take for itself (Ctrl+E, end of line).
+        if (field && (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste))) return false;
+        if (IsMenuShortcut(*this, *key)) return true;
     }
     return QMenuBar::eventFilter(watched, event);
 }
@@ -283,26 +286,35 @@ bool Menu::clipboardHasText()
 void Menu::updateActions()
 {
     const bool hasCode = _window->hasCodeData();
-    SetEnabled(_fileSave, hasCode, SAVE_HELP);
-    SetEnabled(_fileExport, hasCode, EXPORT_HELP);
-    SetEnabled(_filePrint, hasCode, PRINT_HELP);
+    SetEnabled(_fileSave, hasCode, Help(tr("Saves the code under a new name."), NoCode()));
+    SetEnabled(_fileExport, hasCode, Help(tr("Exports the code as PDF/X, PDF, SVG, PNG or TIFF."), NoCode()));
+    SetEnabled(_filePrint, hasCode, Help(tr("Prints a bitmapped copy of the code."), NoCode()));
 
     for (QAction* item : _formatsTemplateName)
         item->setEnabled(_theFormatSize > 0);
     _codeTypes[static_cast<qsizetype>(_window->model().type)]->setChecked(true);
 
     const ModelHistory& history = *_window->history();
-    SetEnabled(_editUndo, history.canUndo(), UNDO_HELP);
-    SetEnabled(_editRedo, history.canRedo(), REDO_HELP);
+    SetEnabled(_editUndo, history.canUndo(),
+               Help(tr("Undoes the last change to the code."),
+                    tr("  Not available because there is nothing to undo.")));
+    SetEnabled(_editRedo, history.canRedo(),
+               Help(tr("Makes the last undone change to the code again."),
+                    tr("  Not available because there is nothing to redo.")));
 
     QLineEdit* field = focusedField();
     const bool selected = field && field->hasSelectedText();
     const bool editable = field && field->isEnabled() && !field->isReadOnly();
-    SetEnabled(_editCut, selected && editable, CUT_HELP);
-    SetEnabled(_editCopy, selected || hasCode, COPY_HELP);
-    if (!selected && hasCode) SetHelp(_editCopy, COPY_CODE_HELP);
-    SetEnabled(_editPaste, editable && clipboardHasText(), PASTE_HELP);
-    SetEnabled(_editClear, selected && editable, CLEAR_HELP);
+    SetEnabled(_editCut, selected && editable,
+               Help(tr("Removes the selected text and places it on the clipboard."), NoSelection()));
+    SetEnabled(_editCopy, selected || hasCode,
+               Help(tr("Duplicates the selected text and places it on the clipboard."), NoSelection()));
+    if (!selected && hasCode)
+        SetHelp(_editCopy, tr("Places the code on the clipboard as a document and as a picture at 300 dpi."));
+    SetEnabled(_editPaste, editable && clipboardHasText(),
+               Help(tr("Places the contents of the clipboard at the insertion point."), NoSelection()));
+    SetEnabled(_editClear, selected && editable,
+               Help(tr("Removes the selected text without placing it on the clipboard."), NoSelection()));
 }
 
 } // namespace quillmark

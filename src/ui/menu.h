@@ -38,6 +38,7 @@ public:
     const QList<QAction*>& formatsTemplateName() const { return _formatsTemplateName; }
     // The Code menu's items, one per code type in the order of CODE_TYPES.
     const QList<QAction*>& codeTypes() const { return _codeTypes; }
+    QAction* helpContents() const { return _helpContents; }
     QAction* helpGotowebsite() const { return _helpGotowebsite; }
     QAction* appleAbout() const { return _appleAbout; }
 
@@ -73,6 +74,7 @@ private:
     QList<QAction*> _formatsTemplateName;
     int _theFormatSize = 0;
     QList<QAction*> _codeTypes;
+    QAction* _helpContents = nullptr;
     QAction* _helpGotowebsite = nullptr;
     QAction* _appleAbout = nullptr;
     std::optional<bool> _clipboardHasText; // asked once per change of the clipboard

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QPrinter;
+class QSettings;
 class QWidget;
 
 // The questions the main window asks the user through the platform's dialogs. Each is a function, so that
@@ -38,6 +39,11 @@ struct Prompts {
     // The path chosen for an export of `type`, or empty when the user cancels.
     std::function<QString(const QString& proposedName, const FileType& type)> exportFileName;
 };
+
+// The folder the file dialogs start in: that of the last file opened, saved or exported, as kept in
+// `settings`; empty (the working folder) before the first, or once that folder is gone.
+QString LastFolder(const QSettings& settings);
+void RememberFolderOf(QSettings& settings, const QString& path);
 
 // The platform's colour picker, the Ink dialog, file dialogs (saving ".eps" documents, opening documents and exported PDFs),
 // the export dialog and the printer dialog.

@@ -112,13 +112,35 @@ void TestMenu::menusHoldTheirItems()
         return list;
     };
     QCOMPARE(texts(menuTitled(menu, "File")),
-             (QStringList{"Open", "Save As...", "Export...", "-", "Print", "-", "Quit"}));
-    QCOMPARE(texts(menuTitled(menu, "Edit")),
-             (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Clear", "-", "Part Ink..."}));
+             (QStringList{"&Open...", "&Save As...", "&Export...", "-", "&Print...", "-", "&Quit"}));
+    QCOMPARE(texts(menuTitled(menu, "Edit")), (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste",
+                                                           "Cle&ar", "-", "Part &Ink..."}));
     QCOMPARE(texts(menuTitled(menu, "Code")),
              (QStringList{"Pharmacode in &Parts", "Pharmacode, &One Value", "&Two-Track Pharmacode"}));
     QCOMPARE(texts(menuTitled(menu, "Help")),
-             (QStringList{"Go to website...", "-", QStringLiteral("About\u2026")}));
+             (QStringList{"Quillmark &Help", "&Go to website...", "-", QStringLiteral("&About\u2026")}));
+
+    // Within a menu, and along the menu bar, no two items share their underlined letter.
+    auto mnemonics = [](const QList<QAction*>& items) {
+        QStringList letters;
+        for (QAction* action : items) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (!action->isSeparator() && at >= 0) letters << text.mid(at + 1, 1).toLower();
+        }
+        return letters;
+    };
+    const QStringList barLetters = mnemonics(menu->actions());
+    QCOMPARE(QSet<QString>(barLetters.begin(), barLetters.end()).size(), barLetters.size());
+    for (QAction* title : menu->actions()) {
+        if (title->menu() == menuTitled(menu, "Formats")) continue; // template names, no shortcuts
+        const QStringList letters = mnemonics(title->menu()->actions());
+        QVERIFY2(QSet<QString>(letters.begin(), letters.end()).size() == letters.size(),
+                 qPrintable(letters.join(QLatin1Char(' '))));
+        for (QAction* item : title->menu()->actions())
+            QVERIFY2(item->isSeparator() || item->text().contains(QLatin1Char('&')), qPrintable(item->text()));
+    }
+    QCOMPARE(menu->helpContents()->shortcut(), QKeySequence(QKeySequence::HelpContents));
 
     QCOMPARE(menu->fileOpen()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(menu->fileSave()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));

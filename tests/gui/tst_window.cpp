@@ -177,7 +177,9 @@ void TestWindow::tabVisitsTheEnabledFieldsInOrder()
 
     _f->part(1)->setFocus();
     QTRY_VERIFY(_f->part(1)->hasFocus());
-    const QStringList order{"DataEntry2", "DataEntry3",   "DataEntry4", "DataEntry5", "MagText",
+    // Each part's swatch follows its field, in reading order.
+    const QStringList order{"Canvas1",    "DataEntry2", "Canvas2",      "DataEntry3", "Canvas3",
+                            "DataEntry4", "Canvas4",    "DataEntry5",   "Canvas5",    "MagText",
                             "HeightText", "GuardBarText", "MarginText", "DataEntry1"};
     for (const QString& next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -188,7 +190,9 @@ void TestWindow::tabVisitsTheEnabledFieldsInOrder()
     _f->window->setModel(InitialModel());
     _f->part(1)->setFocus();
     QTest::keyClick(_f->part(1), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("MagText"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Canvas1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Canvas2"));
 }
 
 void TestWindow::helpTextsAreToolTips()
