@@ -2,6 +2,7 @@
 
 #include "documents/core_texts.h"
 #include "guard/readability.h"
+#include "guard/scan_grade.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace quillmark {
@@ -19,6 +21,7 @@ namespace {
 constexpr int SIGN_PX = 20;
 constexpr int ICON_PX = 16;
 constexpr int TEXT_LEFT = SIGN_PX + 4;
+constexpr int GRADE_PX = 20;
 constexpr int MIN_LIST_WIDTH_PX = 240;
 constexpr int LIST_MARGIN_PX = 6;
 
@@ -28,6 +31,56 @@ QString Bulleted(const QStringList& messages)
     for (const QString& message : messages)
         lines << QStringLiteral("\u2022 ") + message;
     return lines.join(QLatin1Char('\n'));
+}
+
+// A gain in micrometres as the line shows it: "−80", "0", "+140".
+QString SignedMicrometres(int um)
+{
+    if (um == 0) return QStringLiteral("0");
+    return (um < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + QString::number(std::abs(um));
+}
+
+QString ParameterName(const std::string& name)
+{
+    if (name == "decode") return ReadabilityLine::tr("decode");
+    if (name == "Rmin") return ReadabilityLine::tr("Rmin");
+    if (name == "symbol contrast") return ReadabilityLine::tr("symbol contrast");
+    if (name == "edge contrast") return ReadabilityLine::tr("edge contrast");
+    if (name == "modulation") return ReadabilityLine::tr("modulation");
+    if (name == "defects") return ReadabilityLine::tr("defects");
+    return ReadabilityLine::tr("decodability");
+}
+
+QString Percent(double share)
+{
+    return QString::number(qRound(share * 100));
+}
+
+// The grade's tool tip: the grade, the light and aperture, and for a grade below A what limits it.
+QString GradeTip(const CodeGrade& grade)
+{
+    const QChar letter = QLatin1Char(GradeLetter(grade.overall));
+    const QString light =
+        grade.light == Light::Red ? ReadabilityLine::tr("red light") : ReadabilityLine::tr("white light");
+    QString tip =
+        ReadabilityLine::tr("Predicted scan grade %1 (ISO/IEC 15416), in %2 through a %3 mm aperture.")
+            .arg(letter)
+            .arg(light)
+            .arg(QString::number(grade.apertureMm, 'f', 2));
+    const GroupGrade* lowest = grade.lowest();
+    if (!lowest) return tip;
+    const ScanParameters& p = lowest->parameters;
+    if (!p.visible)
+        tip += QLatin1Char('\n') + ReadabilityLine::tr("The bars of part %1 are invisible in this light.")
+                                       .arg(lowest->parts.front() + 1);
+    else if (!lowest->limitedBy.empty())
+        tip +=
+            QLatin1Char('\n') + ReadabilityLine::tr("Limited by %1.").arg(ParameterName(lowest->limitedBy));
+    tip += QLatin1Char('\n') +
+           ReadabilityLine::tr("Symbol contrast %1 %, edge contrast %2 %, modulation %3, decodability %4.")
+               .arg(Percent(p.symbolContrast), Percent(p.edgeContrastMin),
+                    QString::number(p.modulation, 'f', 2), QString::number(p.decodability, 'f', 2));
+    return tip;
 }
 
 } // namespace
@@ -44,6 +97,16 @@ ReadabilityLine::ReadabilityLine(QWidget* parent) : QWidget(parent)
     _sign->hide();
     connect(_sign, &QToolButton::clicked, this, &ReadabilityLine::showMessages);
 
+    _grade = new QToolButton(this);
+    _grade->setObjectName(QStringLiteral("ScanGrade"));
+    _grade->setAutoRaise(true);
+    _grade->setFocusPolicy(Qt::TabFocus);
+    _grade->hide();
+    // A click shows what the pointer's rest shows: the tool tip, with what limits the grade.
+    connect(_grade, &QToolButton::clicked, this, [this] {
+        QToolTip::showText(_grade->mapToGlobal(QPoint(0, _grade->height())), _grade->toolTip(), _grade);
+    });
+
     _reading = new QLabel(this);
     _reading->setObjectName(QStringLiteral("ReadingText"));
     _reading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -55,9 +118,18 @@ ReadabilityLine::~ReadabilityLine()
     delete _list;
 }
 
-void ReadabilityLine::showReport(const ReadabilityReport& report)
+void ReadabilityLine::showReport(const ReadabilityReport& report, const std::optional<GainRange>& tolerance,
+                                 const CodeGrade& grade)
 {
-    const QString text = CoreText(ReadingLine(report));
+    QString text = CoreText(ReadingLine(report));
+    const bool reads = !report.inks.empty() &&
+                       std::all_of(report.inks.begin(), report.inks.end(),
+                                   [](const auto& ink) { return ink.reading.outcome == ReadOutcome::Reads; });
+    if (reads)
+        text += QStringLiteral(" \u00b7 ") + (tolerance ? tr("holds from %1 to %2 \u00b5m")
+                                                              .arg(SignedMicrometres(tolerance->lowUm),
+                                                                   SignedMicrometres(tolerance->highUm))
+                                                        : tr("holds at no print gain"));
     QStringList messages;
     for (const Finding& finding : report.findings)
         messages << CoreText(finding.message);
@@ -68,11 +140,21 @@ void ReadabilityLine::showReport(const ReadabilityReport& report)
         detail += QLatin1Char('\n') +
                   tr("A reader that sees every ink: %1.").arg(CoreText(ReadingText(report.whole)));
     show(text, detail, messages);
+
+    const QChar letter = QLatin1Char(GradeLetter(grade.overall));
+    _grade->setText(letter);
+    _grade->setToolTip(GradeTip(grade));
+    _grade->setAccessibleName(tr("Predicted scan grade %1").arg(letter));
+    _grade->setAccessibleDescription(_grade->toolTip());
+    _grade->setVisible(!grade.groups.empty());
+    showText();
 }
 
 void ReadabilityLine::clear()
 {
     show({}, {}, {});
+    _grade->hide();
+    showText();
 }
 
 void ReadabilityLine::show(const QString& text, const QString& detail, const QStringList& messages)
@@ -180,7 +262,10 @@ void ReadabilityLine::resizeEvent(QResizeEvent* event)
 
 void ReadabilityLine::showText()
 {
-    _reading->setGeometry(TEXT_LEFT, 0, qMax(0, width() - TEXT_LEFT), height());
+    // The grade letter stands at the line's right end, the reading between it and the sign.
+    _grade->setGeometry(width() - GRADE_PX, 0, GRADE_PX, qMin(height(), SIGN_PX));
+    const int right = _grade->isHidden() ? 0 : GRADE_PX + 4;
+    _reading->setGeometry(TEXT_LEFT, 0, qMax(0, width() - TEXT_LEFT - right), height());
     _reading->setText(_reading->fontMetrics().elidedText(_text, Qt::ElideRight, _reading->width()));
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "guard/print_tolerance.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QToolButton;
@@ -14,6 +18,7 @@ class QToolButton;
 // reaches what it was aimed at.
 namespace quillmark {
 
+struct CodeGrade;
 struct ReadabilityReport;
 
 class ReadabilityLine : public QWidget {
@@ -23,14 +28,18 @@ public:
     explicit ReadabilityLine(QWidget* parent = nullptr);
     ~ReadabilityLine() override;
 
-    // Shows what the check of the last drawing found.
-    void showReport(const ReadabilityReport& report);
+    // Shows what the check of the last drawing found: what a reader decodes, how far the press may spread
+    // the ink before it stops (when it decodes), and beside the line the scan grade a verifier would give
+    // the code as drawn, with what limits it in the grade's tool tip.
+    void showReport(const ReadabilityReport& report, const std::optional<GainRange>& tolerance,
+                    const CodeGrade& grade);
     // Shows nothing: no code has been typed yet.
     void clear();
 
     QString text() const { return _text; }             // the line in full, however narrow the widget
     QStringList messages() const { return _messages; } // the rules broken, one message each
     QToolButton* sign() const { return _sign; }
+    QToolButton* grade() const { return _grade; }  // the grade letter; its tool tip says what limits it
     QWidget* messageList() const { return _list; } // the open list of messages, if any
 
 public slots:
@@ -48,6 +57,7 @@ private:
     void showText();
 
     QToolButton* _sign;
+    QToolButton* _grade;
     QLabel* _reading;
     QString _text;
     QStringList _messages;

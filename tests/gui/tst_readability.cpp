@@ -21,6 +21,9 @@ using namespace quillmark::uitest;
 
 namespace {
 
+// What the line adds for 1234 at 100 %: narrow bars set the low end, spaces the high end.
+const QString HOLDS_1234 = QStringLiteral(" \u00b7 holds from \u221294 to +111 \u00b5m");
+
 // A press and a release at the middle of `target`, delivered to its window as the platform delivers them, so
 // that an open popup, if any, sees them first.
 void ClickThroughTheWindow(QWidget* target)
@@ -44,6 +47,7 @@ private slots:
     void nothingShowsBeforeTheFirstDrawing();
     void eachDrawingShowsWhatAReaderDecodes_data();
     void eachDrawingShowsWhatAReaderDecodes();
+    void theGradeStandsBesideTheLine();
     void clickingTheSignListsTheMessages();
     void theKeyboardReachesTheSignAndItsList();
     void aClickBesideTheListClosesItAndActs_data();
@@ -116,19 +120,21 @@ void TestReadability::eachDrawingShowsWhatAReaderDecodes_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("warning"); // a piece of the sign's tool tip; empty: no sign
 
-    QTest::newRow("1234") << QStringList{"1234"} << "Reads as 1234"
-                          << "";
+    // A code that reads says how far the press may spread the ink before it stops reading.
+    QTest::newRow("1234") << QStringList{"1234"} << QStringLiteral("Reads as 1234%1").arg(HOLDS_1234) << "";
     QTest::newRow("a single bar") << QStringList{"2"} << "Cannot be read as one code: a single bar"
                                   << "is a single bar, which no reader decodes";
-    QTest::newRow("all wide") << QStringList{"65534"} << "Reads as 65534"
+    QTest::newRow("all wide") << QStringList{"65534"}
+                              << QStringLiteral("Reads as 65534 \u00b7 holds from \u2212205 to +111 \u00b5m")
                               << "all wide bars";
     QTest::newRow("two parts joined")
         << QStringList{"65534", "65534"} << "Cannot be read as one code: 30 bars"
         << "The code has 30 bars: a one-track reader decodes at most 16";
     QTest::newRow("no bars") << QStringList{"0"} << "Cannot be read as one code: no bars"
                              << "The code has no bars";
-    QTest::newRow("two parts in one ink") << QStringList{"1234", "56"} << "Reads as 39544"
-                                          << "Parts 1 and 2 print with the same inks";
+    QTest::newRow("two parts in one ink")
+        << QStringList{"1234", "56"} << QStringLiteral("Reads as 39544%1").arg(HOLDS_1234)
+        << "Parts 1 and 2 print with the same inks";
 }
 
 void TestReadability::eachDrawingShowsWhatAReaderDecodes()
@@ -140,7 +146,8 @@ void TestReadability::eachDrawingShowsWhatAReaderDecodes()
     for (int k = 0; k < parts.size(); ++k)
         _f->typeAndDraw(k + 1, parts[k]);
     QCOMPARE(this->line()->text(), line);
-    QCOMPARE(this->line()->findChild<QLabel*>(QStringLiteral("ReadingText"))->text(), line);
+    auto* label = this->line()->findChild<QLabel*>(QStringLiteral("ReadingText"));
+    QCOMPARE(label->text(), label->fontMetrics().elidedText(line, Qt::ElideRight, label->width()));
     QCOMPARE(sign()->isVisible(), !warning.isEmpty());
     if (!warning.isEmpty()) {
         QVERIFY2(sign()->toolTip().contains(warning), qPrintable(sign()->toolTip()));
@@ -151,8 +158,40 @@ void TestReadability::eachDrawingShowsWhatAReaderDecodes()
     // A drawing that mends the code takes the sign away.
     _f->window->setModel(InitialModel());
     _f->typeAndDraw(1, QStringLiteral("1234"));
-    QCOMPARE(this->line()->text(), QStringLiteral("Reads as 1234"));
+    QCOMPARE(this->line()->text(), QStringLiteral("Reads as 1234%1").arg(HOLDS_1234));
     QVERIFY(!sign()->isVisible());
+}
+
+void TestReadability::theGradeStandsBesideTheLine()
+{
+    _f->typeAndDraw(1, QStringLiteral("1234"));
+    QToolButton* grade = line()->grade();
+    QVERIFY(grade->isVisible());
+    QCOMPARE(grade->text(), QStringLiteral("A"));
+    QCOMPARE(grade->accessibleName(), QStringLiteral("Predicted scan grade A"));
+    QVERIFY2(
+        grade->toolTip().startsWith(QStringLiteral("Predicted scan grade A (ISO/IEC 15416), in red light")),
+        qPrintable(grade->toolTip()));
+    auto* label = line()->findChild<QLabel*>(QStringLiteral("ReadingText"));
+    QVERIFY(label->geometry().right() < grade->geometry().left());
+
+    // A red code: a red-light reader hardly sees it, and the grade says what limits it. It still draws.
+    _f->window->setModel(InitialModel());
+    CodeModel red = _f->window->model();
+    red.parts[0] = "1234";
+    red.colours[0] = Rgb{255, 0, 0};
+    _f->window->setModel(red);
+    QVERIFY(_f->window->DrawTheCode());
+    QCOMPARE(grade->text(), QStringLiteral("F"));
+    // Magenta and yellow leave the paper's red light nearly whole: 15 % of symbol contrast.
+    QVERIFY2(grade->toolTip().contains(QStringLiteral("The bars of part 1 are invisible in this light.")) &&
+                 grade->toolTip().contains(QStringLiteral("Symbol contrast 15 %")),
+             qPrintable(grade->toolTip()));
+
+    // Nothing typed: no grade.
+    _f->window->setModel(InitialModel());
+    _f->window->DrawTheCode();
+    QVERIFY(!grade->isVisible());
 }
 
 void TestReadability::clickingTheSignListsTheMessages()
