@@ -69,50 +69,6 @@ std::vector<TwoTrackCase> Cases()
     return cases;
 }
 
-// Which pixels of an image are inked, rows top first.
-struct InkRaster {
-    int width = 0;
-    int height = 0;
-    std::vector<bool> ink;
-
-    bool at(int x, int y) const
-    {
-        return ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                   static_cast<std::size_t>(x)];
-    }
-};
-
-// A binary PGM as Ghostscript writes it: "P5", comments, width, height, 255, then a byte per pixel.
-std::optional<InkRaster> ReadPgm(const std::string& bytes)
-{
-    std::istringstream in(bytes);
-    std::string magic;
-    in >> magic;
-    if (magic != "P5") return std::nullopt;
-    std::vector<int> numbers;
-    while (numbers.size() < 3 && in) {
-        in >> std::ws;
-        if (in.peek() == '#') {
-            std::string comment;
-            std::getline(in, comment);
-            continue;
-        }
-        int n = 0;
-        if (in >> n) numbers.push_back(n);
-    }
-    if (numbers.size() < 3) return std::nullopt;
-    in.get(); // the one white space after the maximum
-    InkRaster raster{numbers[0], numbers[1], {}};
-    const auto start = static_cast<std::size_t>(in.tellg());
-    const std::size_t count =
-        static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height);
-    if (bytes.size() < start + count) return std::nullopt;
-    raster.ink.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        raster.ink.push_back(static_cast<unsigned char>(bytes[start + i]) < 128);
-    return raster;
-}
-
 // Every pixel that is not white is ink, or with `halfDark` only those darker than mid-grey, as a renderer
 // that smooths the edges leaves them.
 InkRaster InkOfPng(const RgbRaster& png, bool halfDark = false)
