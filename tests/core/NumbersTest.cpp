@@ -5,7 +5,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <ios>
 #include <limits>
+#include <locale>
 #include <string>
 
 using namespace quillmark;
@@ -151,4 +154,41 @@ TEST(NumbersTest, NarrowToFloatSaturates)
     EXPECT_EQ(NarrowToFloat(-1e300), -most);
     EXPECT_EQ(NarrowToFloat(std::numeric_limits<double>::quiet_NaN()), 0.0f);
     EXPECT_EQ(NarrowToFloat(1.4173225), 1.4173225f);
+}
+
+TEST(NumbersTest, DecimalTextWritesWhatPrintfWrites)
+{
+    // printf in the C locale is the reference: the same digits, rounding and exponent form.
+    std::uint64_t state = 12345;
+    for (int k = 0; k < 20000; ++k) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const double value = std::bit_cast<double>((state >> 2) | 0x3000'0000'0000'0000u) * (k % 2 ? 1 : -1);
+        char fixed[400];
+        char scientific[64];
+        std::snprintf(fixed, sizeof fixed, "%.2f", value);
+        std::snprintf(scientific, sizeof scientific, "%.8e", value);
+        ASSERT_EQ(DecimalText(value, 2, std::ios_base::fixed), fixed);
+        ASSERT_EQ(DecimalText(value, 8, std::ios_base::scientific), scientific);
+    }
+    EXPECT_EQ(DecimalText(0.125, 2, std::ios_base::fixed), "0.12"); // a tie goes to even, as printf rounds
+    EXPECT_EQ(DecimalText(DOUBLE_MAX, 2, std::ios_base::fixed).size(), 312u);
+}
+
+namespace {
+
+// A locale that writes and reads "," as the decimal point, as a program may have set for its user.
+struct CommaPoint : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+} // namespace
+
+TEST(NumbersTest, NumbersKeepTheirPointWhateverTheProgramsLocale)
+{
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    EXPECT_EQ(NumberToText(1.5), "1.5");
+    EXPECT_EQ(TextToNumber("2.25"), 2.25);
+    EXPECT_EQ(DecimalText(12.5, 2, std::ios_base::fixed), "12.50");
+    EXPECT_EQ(DecimalText(12.5, 8, std::ios_base::scientific), "1.25000000e+01");
+    std::locale::global(before);
 }
