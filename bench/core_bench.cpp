@@ -4,9 +4,10 @@
 // the document at the same resolution; the run ends with those ratios and the bitmap's peak memory.
 
 #include "TestSupport.h"
-#include "writers/pdf/pdf.h"
-#include "writers/png/png.h"
+#include "guard/print_tolerance.h"
 #include "guard/readability.h"
+#include "guard/scan_grade.h"
+#include "model/bar_geometry.h"
 #include "model/code_model.h"
 #include "model/dimensions.h"
 #include "model/numbers.h"
@@ -14,6 +15,8 @@
 #include "output/make.h"
 #include "render/draw_main.h"
 #include "render/reduce.h"
+#include "writers/pdf/pdf.h"
+#include "writers/png/png.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -224,6 +227,27 @@ void BM_CheckReadability(benchmark::State& state)
     state.counters["extraBytes"] = static_cast<double>(extraBytes);
 }
 BENCHMARK(BM_CheckReadability)->Unit(benchmark::kMicrosecond);
+
+// Grading the widest code as the window does after each drawing: its layout, its print-gain range, and the
+// scan reflectance profile of each of its five inks with every parameter. It must take at most twice the
+// drawing (BM_DrawMainAndReduce), which it runs beside.
+void BM_GradeCode(benchmark::State& state)
+{
+    const Code code = CheckCode(WidestModel());
+    char grade = 0;
+    for (auto _ : state) {
+        const BarGeometry geometry = LayOutBars(code, RENDER_SCALE);
+        const std::optional<GainRange> tolerance = PrintGainTolerance(geometry, false);
+        const CodeGrade graded = GradeCode(code, geometry);
+        grade = GradeLetter(graded.overall);
+        benchmark::DoNotOptimize(tolerance);
+        benchmark::DoNotOptimize(graded.groups.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["grade"] = grade;
+    state.counters["inks"] = static_cast<double>(PartsByInk(code, LayOutBars(code)).size());
+}
+BENCHMARK(BM_GradeCode)->Unit(benchmark::kMicrosecond);
 
 // Writing the document of a code already drawn, as Save As does after its drawing.
 void BM_PS_Standard(benchmark::State& state)

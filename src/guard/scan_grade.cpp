@@ -83,6 +83,24 @@ public:
         return r;
     }
 
+    // How steeply the reflectance changes at `x`: each edge within the aperture adds the chord of the circle
+    // across it.
+    double slope(double x) const
+    {
+        if (radius_ <= 0) return 0;
+        auto chord = [this](double u) {
+            return std::abs(u) >= radius_
+                       ? 0.0
+                       : 2 * std::sqrt(radius_ * radius_ - u * u) / (std::numbers::pi * radius_ * radius_);
+        };
+        double d = 0;
+        auto bar = std::partition_point(bars_.begin(), bars_.end(),
+                                        [&](const Stretch& s) { return s.right <= x - radius_; });
+        for (; bar != bars_.end() && bar->left < x + radius_; ++bar)
+            d += (bar->reflectance - paper_) * (chord(bar->left - x) - chord(bar->right - x));
+        return d;
+    }
+
     const std::vector<Stretch>& bars() const { return bars_; }
     double radius() const { return radius_; }
 
@@ -105,7 +123,7 @@ struct Element {
 // The extreme of an element over points spread across it: a bar's least reflectance, a space's most.
 void FindExtreme(const Profile& profile, Element& element)
 {
-    constexpr int POINTS = 9;
+    constexpr int POINTS = 3;
     element.extreme = element.bar ? 2.0 : -1.0;
     for (int k = 0; k < POINTS; ++k) {
         const double x = element.left + (element.right - element.left) * (k + 0.5) / POINTS;
@@ -117,19 +135,43 @@ void FindExtreme(const Profile& profile, Element& element)
     }
 }
 
-// Where the profile crosses `threshold` between `from` and `to`, found by halving the interval to well
-// under a micrometre.
-double Crossing(const Profile& profile, double from, double to, double threshold)
+// Where the profile crosses `threshold` between `from`, on the side `rising` says, and `to`: Newton's steps
+// on the profile's slope while they stay within the interval, halving it where they do not, to well under a
+// micrometre.
+double Halve(const Profile& profile, double from, double to, double threshold, bool rising)
+{
+    double x = (from + to) / 2;
+    for (int k = 0; k < 60 && to - from > 1e-6; ++k) {
+        const double off = profile.at(x) - threshold;
+        if (std::abs(off) < 1e-9) break; // a thousandth of a micrometre off at the steepest edge
+        if ((off < 0) == rising)
+            from = x;
+        else
+            to = x;
+        const double slope = profile.slope(x);
+        const double step = slope != 0 ? off / slope : 0;
+        const double next = x - step;
+        if (slope == 0 || next <= from || next >= to) {
+            x = (from + to) / 2;
+        } else {
+            x = next;
+            if (std::abs(step) < 1e-7) break;
+        }
+    }
+    return x;
+}
+
+// Where the profile crosses `threshold` between the extremes of two elements, at `from` and `to`, that meet
+// at `edge`. An edge blurs over the aperture's width, so the crossing is first looked for within a radius
+// of the edge, and between the extremes where neighbouring edges blur into it.
+double Crossing(const Profile& profile, double from, double to, double edge, double threshold)
 {
     const bool rising = profile.at(from) < threshold;
-    for (int k = 0; k < 40 && to - from > 1e-5; ++k) {
-        const double middle = (from + to) / 2;
-        if ((profile.at(middle) < threshold) == rising)
-            from = middle;
-        else
-            to = middle;
-    }
-    return (from + to) / 2;
+    const double near = std::max(from, edge - profile.radius() - 1e-6);
+    const double far = std::min(to, edge + profile.radius() + 1e-6);
+    if ((profile.at(near) < threshold) == rising && (profile.at(far) < threshold) != rising)
+        return Halve(profile, near, far, threshold, rising);
+    return Halve(profile, from, to, threshold, rising);
 }
 
 // The elements of a scan line, the quiet zones first and last: touching bars are one bar.
@@ -193,7 +235,7 @@ LineScan ScanLine(const std::vector<Stretch>& bars, double quietZone, double pap
 
     std::vector<double> edges;
     for (std::size_t k = 1; k < elements.size(); ++k)
-        edges.push_back(Crossing(profile, elements[k - 1].at, elements[k].at, threshold));
+        edges.push_back(Crossing(profile, elements[k - 1].at, elements[k].at, elements[k].left, threshold));
     for (std::size_t k = 1; k + 1 < elements.size(); ++k) {
         scan.measuredWidths.push_back(edges[k] - edges[k - 1]);
         scan.designedWidths.push_back(elements[k].right - elements[k].left);
@@ -240,7 +282,7 @@ double Decodability(const std::vector<LineScan>& lines)
 enum class Track { Whole, Lower, Upper };
 
 std::vector<Stretch> BarsOf(const BarGeometry& geometry, const std::vector<int>& parts, Track track,
-                            Light light, const ReflectanceModel& model)
+                            double reflectance)
 {
     const double mm = double{MM_PER_POINT} / geometry.scale;
     std::vector<Stretch> bars;
@@ -249,7 +291,7 @@ std::vector<Stretch> BarsOf(const BarGeometry& geometry, const std::vector<int>&
         const bool onLower = bar.bottom == 0;
         const bool onUpper = bar.bottom + bar.height >= geometry.height;
         if ((track == Track::Lower && !onLower) || (track == Track::Upper && !onUpper)) continue;
-        bars.push_back({bar.left * mm, (bar.left + bar.width) * mm, BarReflectance(bar.ink, light, model)});
+        bars.push_back({bar.left * mm, (bar.left + bar.width) * mm, reflectance});
     }
     return bars;
 }
@@ -343,6 +385,9 @@ GroupGrade GradeGroup(const Code& code, const BarGeometry& geometry, std::vector
     GroupGrade group;
     group.parts = std::move(parts);
     const double paper = PaperReflectance(options.light, options.reflectances);
+    // The parts of a group print in one ink.
+    const double barReflectance =
+        BarReflectance(code.ink(group.parts.front()), options.light, options.reflectances);
     const double mm = double{MM_PER_POINT} / geometry.scale;
     const double quietZone = geometry.quietZone * mm;
 
@@ -351,8 +396,7 @@ GroupGrade GradeGroup(const Code& code, const BarGeometry& geometry, std::vector
                                           : std::vector<Track>{Track::Whole};
     std::vector<LineScan> lines;
     for (Track track : tracks) {
-        const std::vector<Stretch> bars =
-            BarsOf(geometry, group.parts, track, options.light, options.reflectances);
+        const std::vector<Stretch> bars = BarsOf(geometry, group.parts, track, barReflectance);
         lines.push_back(bars.empty() ? LineScan{} : ScanLine(bars, quietZone, paper, options.apertureMm));
         if (bars.empty()) lines.back().elementsSeen = true; // a track without bars has nothing to lose
     }
@@ -381,11 +425,7 @@ GroupGrade GradeGroup(const Code& code, const BarGeometry& geometry, std::vector
     if (graded) group.parameters = graded->parameters;
 
     // A reader sees a bar that stands off the paper by the least edge contrast a verifier passes.
-    bool visible = true;
-    for (const Bar& bar : geometry.bars)
-        if (std::find(group.parts.begin(), group.parts.end(), bar.part) != group.parts.end())
-            visible = visible && paper - BarReflectance(bar.ink, options.light, options.reflectances) >=
-                                     MIN_EDGE_CONTRAST;
+    const bool visible = paper - barReflectance >= MIN_EDGE_CONTRAST;
 
     ScanParameters& p = group.parameters;
     p.visible = graded && visible;
