@@ -997,5 +997,69 @@ und den Pharmacode-Leitfaden für Verpackungsdesigner.</translation>
         <source>A reader that sees every ink: %1.</source>
         <translation>Ein Lesegerät, das alle Farben sieht: %1.</translation>
     </message>
+    <message>
+        <source>decode</source>
+        <translation>Decodierung</translation>
+    </message>
+    <message>
+        <source>Rmin</source>
+        <translation>Rmin</translation>
+    </message>
+    <message>
+        <source>symbol contrast</source>
+        <translation>Symbolkontrast</translation>
+    </message>
+    <message>
+        <source>edge contrast</source>
+        <translation>Kantenkontrast</translation>
+    </message>
+    <message>
+        <source>modulation</source>
+        <translation>Modulation</translation>
+    </message>
+    <message>
+        <source>defects</source>
+        <translation>Defekte</translation>
+    </message>
+    <message>
+        <source>decodability</source>
+        <translation>Decodierbarkeit</translation>
+    </message>
+    <message>
+        <source>red light</source>
+        <translation>rotem Licht</translation>
+    </message>
+    <message>
+        <source>white light</source>
+        <translation>weißem Licht</translation>
+    </message>
+    <message>
+        <source>Predicted scan grade %1 (ISO/IEC 15416), in %2 through a %3 mm aperture.</source>
+        <translation>Voraussichtliche Prüfnote %1 (ISO/IEC 15416), bei %2 mit einer Messblende von %3 mm.</translation>
+    </message>
+    <message>
+        <source>The bars of part %1 are invisible in this light.</source>
+        <translation>Die Balken von Teil %1 sind in diesem Licht unsichtbar.</translation>
+    </message>
+    <message>
+        <source>Limited by %1.</source>
+        <translation>Begrenzt durch: %1.</translation>
+    </message>
+    <message>
+        <source>Symbol contrast %1 %, edge contrast %2 %, modulation %3, decodability %4.</source>
+        <translation>Symbolkontrast %1 %, Kantenkontrast %2 %, Modulation %3, Decodierbarkeit %4.</translation>
+    </message>
+    <message>
+        <source>holds from %1 to %2 µm</source>
+        <translation>toleriert %1 bis %2 µm</translation>
+    </message>
+    <message>
+        <source>holds at no print gain</source>
+        <translation>keine Toleranz</translation>
+    </message>
+    <message>
+        <source>Predicted scan grade %1</source>
+        <translation>Voraussichtliche Prüfnote %1</translation>
+    </message>
 </context>
 </TS>

@@ -997,5 +997,69 @@ y la guía del Pharmacode para diseñadores de envases.</translation>
         <source>A reader that sees every ink: %1.</source>
         <translation>Un lector que ve todas las tintas: %1.</translation>
     </message>
+    <message>
+        <source>decode</source>
+        <translation>decodificación</translation>
+    </message>
+    <message>
+        <source>Rmin</source>
+        <translation>Rmin</translation>
+    </message>
+    <message>
+        <source>symbol contrast</source>
+        <translation>contraste del símbolo</translation>
+    </message>
+    <message>
+        <source>edge contrast</source>
+        <translation>contraste de borde</translation>
+    </message>
+    <message>
+        <source>modulation</source>
+        <translation>modulación</translation>
+    </message>
+    <message>
+        <source>defects</source>
+        <translation>defectos</translation>
+    </message>
+    <message>
+        <source>decodability</source>
+        <translation>decodificabilidad</translation>
+    </message>
+    <message>
+        <source>red light</source>
+        <translation>luz roja</translation>
+    </message>
+    <message>
+        <source>white light</source>
+        <translation>luz blanca</translation>
+    </message>
+    <message>
+        <source>Predicted scan grade %1 (ISO/IEC 15416), in %2 through a %3 mm aperture.</source>
+        <translation>Grado de verificación previsto %1 (ISO/IEC 15416), con %2 y una apertura de %3 mm.</translation>
+    </message>
+    <message>
+        <source>The bars of part %1 are invisible in this light.</source>
+        <translation>Las barras de la parte %1 son invisibles con esta luz.</translation>
+    </message>
+    <message>
+        <source>Limited by %1.</source>
+        <translation>Limitado por: %1.</translation>
+    </message>
+    <message>
+        <source>Symbol contrast %1 %, edge contrast %2 %, modulation %3, decodability %4.</source>
+        <translation>Contraste del símbolo %1 %, contraste de borde %2 %, modulación %3, decodificabilidad %4.</translation>
+    </message>
+    <message>
+        <source>holds from %1 to %2 µm</source>
+        <translation>tolera de %1 a %2 µm</translation>
+    </message>
+    <message>
+        <source>holds at no print gain</source>
+        <translation>tolerancia nula</translation>
+    </message>
+    <message>
+        <source>Predicted scan grade %1</source>
+        <translation>Grado de verificación previsto: %1</translation>
+    </message>
 </context>
 </TS>

@@ -997,5 +997,69 @@ et le guide du Pharmacode pour les concepteurs d&apos;emballages.</translation>
         <source>A reader that sees every ink: %1.</source>
         <translation>Un lecteur qui voit toutes les encres&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>decode</source>
+        <translation>décodage</translation>
+    </message>
+    <message>
+        <source>Rmin</source>
+        <translation>Rmin</translation>
+    </message>
+    <message>
+        <source>symbol contrast</source>
+        <translation>contraste du symbole</translation>
+    </message>
+    <message>
+        <source>edge contrast</source>
+        <translation>contraste des bords</translation>
+    </message>
+    <message>
+        <source>modulation</source>
+        <translation>modulation</translation>
+    </message>
+    <message>
+        <source>defects</source>
+        <translation>défauts</translation>
+    </message>
+    <message>
+        <source>decodability</source>
+        <translation>décodabilité</translation>
+    </message>
+    <message>
+        <source>red light</source>
+        <translation>lumière rouge</translation>
+    </message>
+    <message>
+        <source>white light</source>
+        <translation>lumière blanche</translation>
+    </message>
+    <message>
+        <source>Predicted scan grade %1 (ISO/IEC 15416), in %2 through a %3 mm aperture.</source>
+        <translation>Note de vérification prévue %1 (ISO/IEC 15416), en %2 avec une ouverture de %3 mm.</translation>
+    </message>
+    <message>
+        <source>The bars of part %1 are invisible in this light.</source>
+        <translation>Les barres de la partie %1 sont invisibles sous cette lumière.</translation>
+    </message>
+    <message>
+        <source>Limited by %1.</source>
+        <translation>Limité par&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Symbol contrast %1 %, edge contrast %2 %, modulation %3, decodability %4.</source>
+        <translation>Contraste du symbole %1&#xa0;%, contraste des bords %2&#xa0;%, modulation %3, décodabilité %4.</translation>
+    </message>
+    <message>
+        <source>holds from %1 to %2 µm</source>
+        <translation>tolère de %1 à %2 µm</translation>
+    </message>
+    <message>
+        <source>holds at no print gain</source>
+        <translation>tolérance nulle</translation>
+    </message>
+    <message>
+        <source>Predicted scan grade %1</source>
+        <translation>Note de vérification prévue&#xa0;: %1</translation>
+    </message>
 </context>
 </TS>

@@ -997,5 +997,69 @@ e la guida al Pharmacode per i progettisti di confezioni.</translation>
         <source>A reader that sees every ink: %1.</source>
         <translation>Un lettore che vede tutti gli inchiostri: %1.</translation>
     </message>
+    <message>
+        <source>decode</source>
+        <translation>decodifica</translation>
+    </message>
+    <message>
+        <source>Rmin</source>
+        <translation>Rmin</translation>
+    </message>
+    <message>
+        <source>symbol contrast</source>
+        <translation>contrasto del simbolo</translation>
+    </message>
+    <message>
+        <source>edge contrast</source>
+        <translation>contrasto dei bordi</translation>
+    </message>
+    <message>
+        <source>modulation</source>
+        <translation>modulazione</translation>
+    </message>
+    <message>
+        <source>defects</source>
+        <translation>difetti</translation>
+    </message>
+    <message>
+        <source>decodability</source>
+        <translation>decodificabilità</translation>
+    </message>
+    <message>
+        <source>red light</source>
+        <translation>luce rossa</translation>
+    </message>
+    <message>
+        <source>white light</source>
+        <translation>luce bianca</translation>
+    </message>
+    <message>
+        <source>Predicted scan grade %1 (ISO/IEC 15416), in %2 through a %3 mm aperture.</source>
+        <translation>Grado di verifica previsto %1 (ISO/IEC 15416), in %2 con un&apos;apertura di %3 mm.</translation>
+    </message>
+    <message>
+        <source>The bars of part %1 are invisible in this light.</source>
+        <translation>Le barre della parte %1 sono invisibili con questa luce.</translation>
+    </message>
+    <message>
+        <source>Limited by %1.</source>
+        <translation>Limitato da: %1.</translation>
+    </message>
+    <message>
+        <source>Symbol contrast %1 %, edge contrast %2 %, modulation %3, decodability %4.</source>
+        <translation>Contrasto del simbolo %1 %, contrasto dei bordi %2 %, modulazione %3, decodificabilità %4.</translation>
+    </message>
+    <message>
+        <source>holds from %1 to %2 µm</source>
+        <translation>tollera da %1 a %2 µm</translation>
+    </message>
+    <message>
+        <source>holds at no print gain</source>
+        <translation>tolleranza nulla</translation>
+    </message>
+    <message>
+        <source>Predicted scan grade %1</source>
+        <translation>Grado di verifica previsto: %1</translation>
+    </message>
 </context>
 </TS>

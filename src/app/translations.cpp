@@ -14,8 +14,8 @@ namespace {
 constexpr auto OWN_TRANSLATIONS = ":/i18n";
 
 // The translators installed now, the program's and Qt's.
-std::unique_ptr<QTranslator> own;
-std::unique_ptr<QTranslator> qts;
+std::unique_ptr<QTranslator> programTranslator;
+std::unique_ptr<QTranslator> qtTranslator;
 
 void Uninstall(std::unique_ptr<QTranslator>& translator)
 {
@@ -30,24 +30,33 @@ QStringList TranslatedLanguages()
     return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("es")};
 }
 
+QString LanguageOf(const QLocale& locale)
+{
+    // The user's languages in the order of preference ("de-AT", "de", "en"): the first the program speaks.
+    // English is its own language, so a user who puts English before French gets English.
+    for (const QString& name : locale.uiLanguages()) {
+        const QString language = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+        if (language == QLatin1String("en") || TranslatedLanguages().contains(language)) return language;
+    }
+    return QStringLiteral("en");
+}
+
 void UseLanguageOf(const QLocale& locale)
 {
-    Uninstall(own);
-    Uninstall(qts);
+    Uninstall(programTranslator);
+    Uninstall(qtTranslator);
+    const QString language = LanguageOf(locale);
     auto program = std::make_unique<QTranslator>();
-    // The locale's languages in the order the user prefers them: "de_AT" finds quillmark_de.
-    if (!program->load(locale, QStringLiteral("quillmark"), QStringLiteral("_"),
-                       QString::fromLatin1(OWN_TRANSLATIONS)))
+    if (!program->load(QStringLiteral("quillmark_") + language, QString::fromLatin1(OWN_TRANSLATIONS)))
         return;
     QCoreApplication::installTranslator(program.get());
-    own = std::move(program);
+    programTranslator = std::move(program);
 
     // Qt's own words (the buttons and file dialogs' texts) in the same language, when the system has them.
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
-        qts = std::move(qt);
+        qtTranslator = std::move(qt);
     }
 }
 
