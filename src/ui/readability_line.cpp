@@ -265,7 +265,9 @@ void ReadabilityLine::showText()
     // The grade letter stands at the line's right end, the reading between it and the sign.
     _grade->setGeometry(width() - GRADE_PX, 0, GRADE_PX, qMin(height(), SIGN_PX));
     const int right = _grade->isHidden() ? 0 : GRADE_PX + 4;
-    _reading->setGeometry(TEXT_LEFT, 0, qMax(0, width() - TEXT_LEFT - right), height());
+    // Without a warning the reading takes the sign's place too, so that the whole line fits.
+    const int left = _sign->isHidden() ? 0 : TEXT_LEFT;
+    _reading->setGeometry(left, 0, qMax(0, width() - left - right), height());
     _reading->setText(_reading->fontMetrics().elidedText(_text, Qt::ElideRight, _reading->width()));
 }
 
