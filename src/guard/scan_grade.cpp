@@ -138,7 +138,7 @@ void FindExtreme(const Profile& profile, Element& element)
 // Where the profile crosses `threshold` between `from`, on the side `rising` says, and `to`: Newton's steps
 // on the profile's slope while they stay within the interval, halving it where they do not, to well under a
 // micrometre.
-double Halve(const Profile& profile, double from, double to, double threshold, bool rising)
+double ConvergeOnCrossing(const Profile& profile, double from, double to, double threshold, bool rising)
 {
     double x = (from + to) / 2;
     for (int k = 0; k < 60 && to - from > 1e-6; ++k) {
@@ -170,8 +170,8 @@ double Crossing(const Profile& profile, double from, double to, double edge, dou
     const double near = std::max(from, edge - profile.radius() - 1e-6);
     const double far = std::min(to, edge + profile.radius() + 1e-6);
     if ((profile.at(near) < threshold) == rising && (profile.at(far) < threshold) != rising)
-        return Halve(profile, near, far, threshold, rising);
-    return Halve(profile, from, to, threshold, rising);
+        return ConvergeOnCrossing(profile, near, far, threshold, rising);
+    return ConvergeOnCrossing(profile, from, to, threshold, rising);
 }
 
 // The elements of a scan line, the quiet zones first and last: touching bars are one bar.
