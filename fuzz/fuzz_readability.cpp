@@ -1,13 +1,17 @@
 // Any picture a reader may be shown, with any code's layout beside it: the reader reads it without fault,
-// finds every stretch of the colours it sees as one bar, and what it reads keeps the Pharmacode rule.
+// finds every stretch of the colours it sees as one bar, and what it reads keeps the Pharmacode rule. The
+// code's print-gain range and scan grade are worked out without fault and within their bounds.
 //
 // Input: 14 bytes of header, then runs of three bytes each.
-//   0      how many colours the reader sees (low two bits: 0 sees every colour), taken from the first runs
-//   1      pixels per millimetre, 1 + byte / 4
+//   0      how many colours the reader sees (low two bits: 0 sees every colour), taken from the first runs;
+//          bit 2: the grade's light is white
+//   1      pixels per millimetre, 1 + byte / 4; the grade's aperture, byte / 100 mm
 //   2-11   five parts of a code model, 16 bits each big-endian, modulo 65535 (0 is an empty part)
 //   12-13  each part's colour from a palette, two bits each
 //   runs   a 16-bit pixel (white when its top bit is set) and a length of 1 to 256 pixels
+#include "guard/print_tolerance.h"
 #include "guard/readability.h"
+#include "guard/scan_grade.h"
 #include "model/assembly.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"
@@ -95,5 +99,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ReadabilityReport report = CheckReadability(code, geometry, picture);
     if (report.passes() != report.findings.empty()) std::abort();
     (void)ReadingLine(report);
+
+    const std::optional<GainRange> range = PrintGainTolerance(geometry, false);
+    if (range && range->lowUm > range->highUm) std::abort();
+    (void)ToleranceText(range);
+    const GradeOptions options{.light = data[0] & 4u ? Light::White : Light::Red, .apertureMm = data[1] / 100.0};
+    const CodeGrade grade = GradeCode(code, geometry, options);
+    if (grade.groups.size() != report.inks.size()) std::abort();
+    for (const GroupGrade& group : grade.groups) {
+        const ScanParameters& p = group.parameters;
+        const bool inBounds = p.rmin >= -1e-9 && p.rmax <= 1 + 1e-9 && p.rmin <= p.rmax + 1e-9 &&
+                              p.modulation >= 0 && p.modulation <= 1 + 1e-9 && p.decodability >= 0 &&
+                              p.decodability <= 1 && group.overall <= Grade::A;
+        if (!inBounds || (p.decodes && !p.visible)) std::abort();
+    }
+    (void)GradeDetails(grade);
     return 0;
 }
