@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Reads as %1 (one code per ink)</source>
-        <translation>Gelesen als %1 (ein Code je Farbe)</translation>
+        <translation>Gelesen: %1 (ein Code je Farbe)</translation>
     </message>
     <message>
         <source>Reads as %1</source>
@@ -545,6 +545,11 @@
     <message>
         <source>Quillmark manual</source>
         <translation>Quillmark-Handbuch</translation>
+    </message>
+    <message>
+        <source>qrc:/quillmark/help/manual.html</source>
+        <comment>the address of the manual in this language</comment>
+        <translation>qrc:/quillmark/help/manual_de.html</translation>
     </message>
 </context>
 <context>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Reads as %1 (one code per ink)</source>
-        <translation>Se lee como %1 (un código por tinta)</translation>
+        <translation>Se lee: %1 (un código por tinta)</translation>
     </message>
     <message>
         <source>Reads as %1</source>
@@ -545,6 +545,11 @@
     <message>
         <source>Quillmark manual</source>
         <translation>Manual de Quillmark</translation>
+    </message>
+    <message>
+        <source>qrc:/quillmark/help/manual.html</source>
+        <comment>the address of the manual in this language</comment>
+        <translation>qrc:/quillmark/help/manual_es.html</translation>
     </message>
 </context>
 <context>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Reads as %1 (one code per ink)</source>
-        <translation>Lu comme %1 (un code par encre)</translation>
+        <translation>Lu&#xa0;: %1 (un code par encre)</translation>
     </message>
     <message>
         <source>Reads as %1</source>
@@ -122,15 +122,15 @@
     </message>
     <message>
         <source>Cannot be read as one code: no bars</source>
-        <translation>Illisible comme un seul code&#xa0;: aucune barre</translation>
+        <translation>Lecture impossible&#xa0;: aucune barre</translation>
     </message>
     <message>
         <source>Cannot be read as one code: a single bar</source>
-        <translation>Illisible comme un seul code&#xa0;: une seule barre</translation>
+        <translation>Lecture impossible&#xa0;: une seule barre</translation>
     </message>
     <message>
         <source>Cannot be read as one code: %1 bars</source>
-        <translation>Illisible comme un seul code&#xa0;: %1 barres</translation>
+        <translation>Lecture impossible&#xa0;: %1 barres</translation>
     </message>
     <message>
         <source>The code has no bars: there is nothing for a reader to decode.</source>
@@ -545,6 +545,11 @@
     <message>
         <source>Quillmark manual</source>
         <translation>Manuel de Quillmark</translation>
+    </message>
+    <message>
+        <source>qrc:/quillmark/help/manual.html</source>
+        <comment>the address of the manual in this language</comment>
+        <translation>qrc:/quillmark/help/manual_fr.html</translation>
     </message>
 </context>
 <context>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Reads as %1 (one code per ink)</source>
-        <translation>Letto: %1 (un codice per inchiostro)</translation>
+        <translation>Letto: %1 (un codice per colore)</translation>
     </message>
     <message>
         <source>Reads as %1</source>
@@ -122,15 +122,15 @@
     </message>
     <message>
         <source>Cannot be read as one code: no bars</source>
-        <translation>Non leggibile come un codice: nessuna barra</translation>
+        <translation>Lettura impossibile: nessuna barra</translation>
     </message>
     <message>
         <source>Cannot be read as one code: a single bar</source>
-        <translation>Non leggibile come un codice: una sola barra</translation>
+        <translation>Lettura impossibile: una sola barra</translation>
     </message>
     <message>
         <source>Cannot be read as one code: %1 bars</source>
-        <translation>Non leggibile come un codice: %1 barre</translation>
+        <translation>Lettura impossibile: %1 barre</translation>
     </message>
     <message>
         <source>The code has no bars: there is nothing for a reader to decode.</source>
@@ -545,6 +545,11 @@
     <message>
         <source>Quillmark manual</source>
         <translation>Manuale di Quillmark</translation>
+    </message>
+    <message>
+        <source>qrc:/quillmark/help/manual.html</source>
+        <comment>the address of the manual in this language</comment>
+        <translation>qrc:/quillmark/help/manual_it.html</translation>
     </message>
 </context>
 <context>

@@ -19,12 +19,16 @@ set(QUILLMARK_UI_SOURCES
 )
 
 # The program's own pictures and pages, kept in the executable: the 64 x 64 logo behind the alert's caution
-# icon and the manual of Help > Quillmark Help.
+# icon and the manual of Help > Quillmark Help, one page for each language.
 function(quillmark_ui_resources target)
     qt_add_resources(${target} quillmark_ui_resources
         PREFIX /quillmark
         BASE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/resources
         FILES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/resources/logo.png
               ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/resources/help/manual.html
+              ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/resources/help/manual_de.html
+              ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/resources/help/manual_fr.html
+              ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/resources/help/manual_it.html
+              ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/resources/help/manual_es.html
     )
 endfunction()

@@ -11,6 +11,7 @@
 #include "model/pharmacode.h"
 #include "output/open.h"
 #include "ui/alert_window.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/menu.h"
 #include "ui/readability_line.h"
@@ -27,6 +28,8 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
 
 #include <memory>
 
@@ -251,30 +254,36 @@ private slots:
         QTest::addColumn<QString>("draw");
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("cancel"); // Qt's own word, from Qt's translations
-        QTest::newRow("de") << "de" << QStringList{"Datei", "Bearbeiten", "Formate", "Code", "Hilfe"}
-                            << "Zeichnen"
+        QTest::addColumn<QString>("manual"); // the title of the page of Help > Quillmark Help
+        const QStringList german{"Datei", "Bearbeiten", "Formate", "Code", "Hilfe"};
+        QTest::newRow("de") << "de" << german << "Zeichnen"
                             << "Höhe:"
-                            << "Abbrechen";
+                            << "Abbrechen"
+                            << "Quillmark-Hilfe";
         QTest::newRow("fr") << "fr" << QStringList{"Fichier", "Édition", "Formats", "Code", "Aide"}
                             << "Dessiner"
                             << "Hauteur\u00a0:"
-                            << "Annuler";
+                            << "Annuler"
+                            << "Aide de Quillmark";
         QTest::newRow("it") << "it" << QStringList{"File", "Modifica", "Formati", "Codice", "Aiuto"}
                             << "Disegna"
                             << "Altezza:"
-                            << "Annulla";
+                            << "Annulla"
+                            << "Guida di Quillmark";
         QTest::newRow("es") << "es" << QStringList{"Archivo", "Editar", "Formatos", "Código", "Ayuda"}
                             << "Dibujar"
                             << "Altura:"
-                            << "Cancelar";
+                            << "Cancelar"
+                            << "Ayuda de Quillmark";
         // Austrian German finds the German texts; a language without translations keeps the English ones.
-        QTest::newRow("de_AT") << "de_AT" << QStringList{"Datei", "Bearbeiten", "Formate", "Code", "Hilfe"}
-                               << "Zeichnen"
+        QTest::newRow("de_AT") << "de_AT" << german << "Zeichnen"
                                << "Höhe:"
-                               << "Abbrechen";
+                               << "Abbrechen"
+                               << "Quillmark-Hilfe";
         QTest::newRow("nl") << "nl" << QStringList{"File", "Edit", "Formats", "Code", "Help"} << "Draw"
                             << "Height:"
-                            << "Cancel";
+                            << "Cancel"
+                            << "Quillmark Help";
     }
 
     void windowSpeaksTheLanguage()
@@ -284,6 +293,7 @@ private slots:
         QFETCH(QString, draw);
         QFETCH(QString, height);
         QFETCH(QString, cancel);
+        QFETCH(QString, manual);
         UseLanguageOf(QLocale(language));
         Window shown;
         QStringList titles;
@@ -294,6 +304,9 @@ private slots:
         QCOMPARE(shown.window->findChild<QLabel*>(QStringLiteral("HeightTitle"))->text(), height);
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
         QCOMPARE(Shown(buttons.button(QDialogButtonBox::Cancel)->text()), cancel);
+        HelpWindow help;
+        QCOMPARE(help.browser()->documentTitle(), manual);
+        QVERIFY(!help.browser()->toPlainText().isEmpty());
     }
 
     // The window made at start speaks the language of the system's locale (LANG=de_DE.UTF-8 gives German).
@@ -352,7 +365,7 @@ private slots:
                "mindestens 3.";
         QTest::newRow("fr reading") << "fr"
                                     << "Reads as 12, 34 (one code per ink)"
-                                    << "Lu comme 12, 34 (un code par encre)";
+                                    << "Lu\u00a0: 12, 34 (un code par encre)";
         QTest::newRow("it quiet zone") << "it"
                                        << "The quiet zone is 1.00 mm on the left and 2.00 mm on the right: "
                                           "readers need at least 2.5 mm on each side."
@@ -434,7 +447,11 @@ private slots:
         const QLabel* reading = shown.window->findChild<QLabel*>(QStringLiteral("ReadingText"));
         QVERIFY(reading);
         const QFontMetrics metrics = reading->fontMetrics();
-        const int room = reading->contentsRect().width();
+        // The room it has beside both the warning sign and the grade letter, each 4 pixels from the text.
+        const auto* sign = shown.window->findChild<QToolButton*>(QStringLiteral("ReadabilityWarning"));
+        const auto* grade = shown.window->findChild<QToolButton*>(QStringLiteral("ScanGrade"));
+        QVERIFY(sign && grade && sign->isHidden() && grade->isHidden());
+        const int room = reading->contentsRect().width() - (sign->width() + 4) - (grade->width() + 4);
         for (const auto& [english, text] : ReadingLines()) {
             if (metrics.horizontalAdvance(english) > room) continue;
             QVERIFY2(metrics.horizontalAdvance(text) <= room,
