@@ -22,7 +22,9 @@ Rgb ToRgb(const QColor& colour)
 
 ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it; a click leaves the focus in the field that has it, so that the Edit menu still acts
+    // there.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

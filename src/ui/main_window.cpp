@@ -252,8 +252,6 @@ void MainWindow::createControls()
         swatch->setToolTip(SwatchHelp(part));
         swatch->setAccessibleName(tr("Colour of part %1").arg(part + 1));
         swatch->setAccessibleDescription(SwatchHelp(part));
-        // Tab reaches it; a click leaves the focus where it was, as it did before swatches took the focus.
-        swatch->setFocusPolicy(Qt::TabFocus);
         swatch->installEventFilter(this);
         layout->addWidget(swatch, QRect(110, PartTop(part), 22, 22));
         connect(swatch, &ColourSwatch::clicked, this, [this, part] {
