@@ -31,11 +31,18 @@ grep -qx 'Exec=quillmark %F' "$desktop" || fail "Exec"
 # claiming application/postscript would offer the program for every PostScript file.
 grep -qx 'MimeType=image/x-eps;' "$desktop" || fail "MimeType: $(grep MimeType "$desktop")"
 grep -qx "Icon=$id" "$desktop" || fail "Icon"
+# In the program's languages, in the menus and in the software centre.
+for language in de fr it es; do
+    grep -q "^Comment\[$language\]=" "$desktop" || fail "no Comment[$language]"
+done
 
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$(dirname "$prefix")" || fail "appstreamcli validate-tree"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "release $version"
+for language in en de fr it es; do
+    grep -q "<lang>$language</lang>" "$metainfo" || fail "the AppStream languages lack $language"
+done
 
 # The package's copyright file in Debian's machine-readable format: its header first, then paragraphs of
 # files, each with its copyright and a licence whose text is given.
