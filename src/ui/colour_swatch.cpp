@@ -1,5 +1,6 @@
 #include "ui/colour_swatch.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -7,6 +8,37 @@
 #include <QPainter>
 
 namespace quillmark {
+
+namespace {
+
+// A swatch is a button to a screen reader: pressed, it asks for the part's colour, as a click does.
+class SwatchAccessible : public QAccessibleWidget {
+public:
+    explicit SwatchAccessible(ColourSwatch* swatch) : QAccessibleWidget(swatch, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            emit static_cast<ColourSwatch*>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* SwatchInterface(const QString& className, QObject* object)
+{
+    auto* swatch = qobject_cast<ColourSwatch*>(object);
+    return swatch && className == QLatin1String(ColourSwatch::staticMetaObject.className())
+               ? new SwatchAccessible(swatch)
+               : nullptr;
+}
+
+} // namespace
 
 QColor ToQColor(Rgb colour)
 {
@@ -26,6 +58,8 @@ ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent)
     // there.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool accessible = (QAccessible::installFactory(SwatchInterface), true);
+    Q_UNUSED(accessible);
 }
 
 void ColourSwatch::setColour(const QColor& colour)

@@ -31,6 +31,7 @@ private slots:
     void everyFocusableWidgetIsNamed();
     void everyControlOfTheWindowIsNamedAndDescribed();
     void labelsNameTheirFields();
+    void aSwatchIsAButtonThatAsksForTheColour();
     void codeAreaSaysWhatIsDrawn_data();
     void codeAreaSaysWhatIsDrawn();
 
@@ -178,6 +179,25 @@ void TestAccessibility::labelsNameTheirFields()
     // The labels keep their texts: the names are given beside them.
     QCOMPARE(_f->child<QLabel>(QStringLiteral("CodeTitle"))->text(), QStringLiteral("Code:"));
     QCOMPARE(_f->child<QLabel>(QStringLiteral("MagTitle"))->text(), QStringLiteral("Mag Factor:"));
+}
+
+void TestAccessibility::aSwatchIsAButtonThatAsksForTheColour()
+{
+    QStringList asked;
+    Prompts prompts = UnexpectedPrompts();
+    prompts.pickColour = [&asked](const QColor&, const QString& prompt) {
+        asked << prompt;
+        return QColor();
+    };
+    _f->window->setPrompts(prompts);
+    QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(_f->child(QStringLiteral("Canvas4")));
+    QVERIFY(swatch);
+    QCOMPARE(swatch->role(), QAccessible::Button);
+    QAccessibleActionInterface* actions = swatch->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(asked, QStringList{QStringLiteral("Select a color:   Part 4")});
 }
 
 void TestAccessibility::codeAreaSaysWhatIsDrawn_data()
