@@ -2,10 +2,42 @@
 
 #include "ui/arrow_pictures.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace quillmark {
+
+namespace {
+
+// An arrow is a button to a screen reader: pressed, it steps its dimension once and the code is drawn, as a
+// click does.
+class ArrowAccessible : public QAccessibleWidget {
+public:
+    explicit ArrowAccessible(ArrowButton* arrow) : QAccessibleWidget(arrow, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        auto* arrow = static_cast<ArrowButton*>(widget());
+        if (action != pressAction() || arrow->isHeld()) return QAccessibleWidget::doAction(action);
+        emit arrow->pressed();
+        emit arrow->released();
+    }
+};
+
+QAccessibleInterface* ArrowInterface(const QString& className, QObject* object)
+{
+    auto* arrow = qobject_cast<ArrowButton*>(object);
+    return arrow && className == QLatin1String(ArrowButton::staticMetaObject.className()) ? new ArrowAccessible(arrow)
+                                                                                          : nullptr;
+}
+
+} // namespace
 
 ArrowButton::ArrowButton(Direction direction, QWidget* parent) : QWidget(parent), _direction(direction)
 {
@@ -14,6 +46,8 @@ ArrowButton::ArrowButton(Direction direction, QWidget* parent) : QWidget(parent)
     _repeat.setInterval(REPEAT_MS);
     _repeat.setSingleShot(false);
     connect(&_repeat, &QTimer::timeout, this, &ArrowButton::repeated);
+    static const bool accessible = (QAccessible::installFactory(ArrowInterface), true);
+    Q_UNUSED(accessible);
 }
 
 void ArrowButton::paintEvent(QPaintEvent*)

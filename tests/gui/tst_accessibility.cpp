@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 using namespace quillmark;
@@ -32,6 +33,7 @@ private slots:
     void everyControlOfTheWindowIsNamedAndDescribed();
     void labelsNameTheirFields();
     void aSwatchIsAButtonThatAsksForTheColour();
+    void anArrowIsAButtonThatSteps();
     void codeAreaSaysWhatIsDrawn_data();
     void codeAreaSaysWhatIsDrawn();
 
@@ -198,6 +200,24 @@ void TestAccessibility::aSwatchIsAButtonThatAsksForTheColour()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(asked, QStringList{QStringLiteral("Select a color:   Part 4")});
+}
+
+void TestAccessibility::anArrowIsAButtonThatSteps()
+{
+    for (const auto& [name, expected] : {std::pair{"MagRaise", "105"}, std::pair{"MarginLower", "9"}}) {
+        QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(_f->child(QString::fromLatin1(name)));
+        QVERIFY(arrow);
+        QCOMPARE(arrow->role(), QAccessible::Button);
+        QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
+        arrow->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        const QString field = QString::fromLatin1(name).remove(QStringLiteral("Raise")).remove(QStringLiteral("Lower"));
+        QCOMPARE(_f->field(field + QStringLiteral("Text"))->text(), QString::fromLatin1(expected));
+        QCOMPARE(drawn.count(), 1);
+    }
+    // Each press is one step of undo.
+    _f->window->history()->undo();
+    QCOMPARE(_f->field(QStringLiteral("MarginText"))->text(), QStringLiteral("10"));
+    QCOMPARE(_f->field(QStringLiteral("MagText"))->text(), QStringLiteral("105"));
 }
 
 void TestAccessibility::codeAreaSaysWhatIsDrawn_data()
