@@ -747,7 +747,7 @@ Choose &quot;Go to website...&quot; in the Help menu for updates
 and the Pharmacode guide for packaging designers.</source>
         <translation>Questions, licences et nouveaux modèles&#xa0;:
 support@tallowbeck-systems.co.uk
-Choisissez «&#xa0;Aller sur le site web...&#xa0;» dans le menu Aide pour les mises à jour
+Choisissez Aide &gt; Aller sur le site web... pour les mises à jour
 et le guide du Pharmacode pour les concepteurs d&apos;emballages.</translation>
     </message>
 </context>

@@ -10,9 +10,13 @@
 #include "model/ink.h"
 #include "model/pharmacode.h"
 #include "output/open.h"
+#include "ui/about_window.h"
 #include "ui/alert_window.h"
+#include "ui/export_dialog.h"
 #include "ui/help_window.h"
+#include "ui/ink_dialog.h"
 #include "ui/main_window.h"
+#include "ui/maker.h"
 #include "ui/menu.h"
 #include "ui/readability_line.h"
 
@@ -473,6 +477,30 @@ private slots:
         }
         const QPushButton* close = alert.findChild<QPushButton*>(QStringLiteral("PushButton1"));
         QVERIFY(close->fontMetrics().horizontalAdvance(close->text()) <= TextRoom(*close).width());
+
+        // The dialogs lay their texts out and grow with them: they still fit the screen.
+        const QSize screen = shown.window->screen()->availableGeometry().size();
+        ExportDialog exportDialog(shown.window.get());
+        InkDialog inkDialog(PartInk{}, Rgb{0, 0, 0}, MainWindow::tr("Ink:   Part %1").arg(5),
+                            shown.window.get());
+        for (const QDialog* dialog : std::initializer_list<const QDialog*>{&exportDialog, &inkDialog})
+            QVERIFY2(dialog->sizeHint().width() <= screen.width() &&
+                         dialog->sizeHint().height() <= screen.height(),
+                     qPrintable(dialog->windowTitle()));
+
+        // The About window's version and both contact texts, in their fixed fields.
+        AboutWindow about;
+        const QLabel* version = about.findChild<QLabel*>(QStringLiteral("VersionText"));
+        QVERIFY(version->fontMetrics().horizontalAdvance(version->text()) <= version->contentsRect().width());
+        const QLabel* contact = about.findChild<QLabel*>(QStringLiteral("ContactField"));
+        for (const QString& text : {FirstContactText(), SecondContactText()}) {
+            const QRect room = contact->contentsRect();
+            const QRect used = contact->fontMetrics().boundingRect(room, Qt::TextWordWrap, text);
+            QVERIFY2(used.width() <= room.width() && used.height() <= room.height(), qPrintable(text));
+            // Each line of the text keeps to its own line: none is wrapped.
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                QVERIFY2(contact->fontMetrics().horizontalAdvance(line) <= room.width(), qPrintable(line));
+        }
     }
 
 private:
