@@ -33,8 +33,9 @@ public:
 QAccessibleInterface* ArrowInterface(const QString& className, QObject* object)
 {
     auto* arrow = qobject_cast<ArrowButton*>(object);
-    return arrow && className == QLatin1String(ArrowButton::staticMetaObject.className()) ? new ArrowAccessible(arrow)
-                                                                                          : nullptr;
+    return arrow && className == QLatin1String(ArrowButton::staticMetaObject.className())
+               ? new ArrowAccessible(arrow)
+               : nullptr;
 }
 
 } // namespace

@@ -152,7 +152,8 @@ void ExportDialog::remember(QSettings& settings) const
 {
     const FormatEntry& entry = FORMAT_ENTRIES[static_cast<std::size_t>(std::max(_format->currentIndex(), 0))];
     settings.setValue(FORMAT_KEY, QString::fromLatin1(entry.key));
-    if (_resolution->lineEdit()->hasAcceptableInput()) settings.setValue(RESOLUTION_KEY, _resolution->currentText());
+    if (_resolution->lineEdit()->hasAcceptableInput())
+        settings.setValue(RESOLUTION_KEY, _resolution->currentText());
     settings.setValue(CONDITION_KEY, _condition->currentData().toString());
 }
 

@@ -172,7 +172,8 @@ void TestAccessibility::labelsNameTheirFields()
         QVERIFY2(title, label);
         QCOMPARE(title->buddy(), _f->child(QString::fromLatin1(field)));
         // The screen reader is told the label belongs to the field.
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(_f->child(QString::fromLatin1(field)));
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(_f->child(QString::fromLatin1(field)));
         bool labelled = false;
         for (const auto& [other, relation] : face->relations(QAccessible::Label))
             labelled = labelled || other->object() == title;
@@ -192,7 +193,8 @@ void TestAccessibility::aSwatchIsAButtonThatAsksForTheColour()
         return QColor();
     };
     _f->window->setPrompts(prompts);
-    QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(_f->child(QStringLiteral("Canvas4")));
+    QAccessibleInterface* swatch =
+        QAccessible::queryAccessibleInterface(_f->child(QStringLiteral("Canvas4")));
     QVERIFY(swatch);
     QCOMPARE(swatch->role(), QAccessible::Button);
     QAccessibleActionInterface* actions = swatch->actionInterface();
@@ -205,12 +207,14 @@ void TestAccessibility::aSwatchIsAButtonThatAsksForTheColour()
 void TestAccessibility::anArrowIsAButtonThatSteps()
 {
     for (const auto& [name, expected] : {std::pair{"MagRaise", "105"}, std::pair{"MarginLower", "9"}}) {
-        QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(_f->child(QString::fromLatin1(name)));
+        QAccessibleInterface* arrow =
+            QAccessible::queryAccessibleInterface(_f->child(QString::fromLatin1(name)));
         QVERIFY(arrow);
         QCOMPARE(arrow->role(), QAccessible::Button);
         QSignalSpy drawn(_f->window.get(), &MainWindow::codeDrawn);
         arrow->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        const QString field = QString::fromLatin1(name).remove(QStringLiteral("Raise")).remove(QStringLiteral("Lower"));
+        const QString field =
+            QString::fromLatin1(name).remove(QStringLiteral("Raise")).remove(QStringLiteral("Lower"));
         QCOMPARE(_f->field(field + QStringLiteral("Text"))->text(), QString::fromLatin1(expected));
         QCOMPARE(drawn.count(), 1);
     }

@@ -180,12 +180,12 @@ void TestKeyboard::keyHasItsEffect_data()
     for (const QString& name : controls) {
         const bool isField = name.endsWith(QStringLiteral("Text")) || name.startsWith(QStringLiteral("Data"));
         for (const Shortcut& row : everywhere)
-            QTest::addRow("%s from %s", row.name, qPrintable(name)) << name << false << row.key << row.effect
-                                                                   << QString();
+            QTest::addRow("%s from %s", row.name, qPrintable(name))
+                << name << false << row.key << row.effect << QString();
         // Cut, Copy and Paste of text belong to a field with a selection; elsewhere they change nothing.
         QTest::addRow("Cut from %s", qPrintable(name))
-            << name << isField << QKeySequence(QKeySequence::Cut) << (isField ? Effect::TextCut : Effect::Nothing)
-            << QString();
+            << name << isField << QKeySequence(QKeySequence::Cut)
+            << (isField ? Effect::TextCut : Effect::Nothing) << QString();
         QTest::addRow("Paste from %s", qPrintable(name))
             << name << isField << QKeySequence(QKeySequence::Paste)
             << (isField ? Effect::TextPasted : Effect::Nothing) << QString();
@@ -208,7 +208,8 @@ void TestKeyboard::keyHasItsEffect_data()
         QTest::addRow("Menu on %s", qPrintable(swatch))
             << swatch << false << QKeySequence(Qt::Key_Menu) << Effect::ContextMenuShown << QString();
         QTest::addRow("Shift+F10 on %s", qPrintable(swatch))
-            << swatch << false << QKeySequence(Qt::SHIFT | Qt::Key_F10) << Effect::ContextMenuShown << QString();
+            << swatch << false << QKeySequence(Qt::SHIFT | Qt::Key_F10) << Effect::ContextMenuShown
+            << QString();
     }
 
     // The dimensions (start-up values 100 %, 10 mm, 0 mic, 10 mm) step by their arrows' step, ten steps a
@@ -360,8 +361,8 @@ void TestKeyboard::steppingIsOneUndoStepAndDraws()
 
 void TestKeyboard::steppingByKeyMatchesTheArrows()
 {
-    // From the same value, Up in the field and a click on the up arrow give the same value, and so do Down and
-    // the down arrow, for every dimension.
+    // From the same value, Up in the field and a click on the up arrow give the same value, and so do Down
+    // and the down arrow, for every dimension.
     for (const char* name : {"Mag", "Height", "GuardBar", "Margin"}) {
         for (const auto& [key, arrow] : {std::pair{Qt::Key_Up, "Raise"}, std::pair{Qt::Key_Down, "Lower"}}) {
             QLineEdit* text = field(QString::fromLatin1(name) + QStringLiteral("Text"));
@@ -372,7 +373,8 @@ void TestKeyboard::steppingByKeyMatchesTheArrows()
             const QString byKey = text->text();
             window()->history()->undo();
             QCOMPARE(text->text(), start);
-            QTest::mouseClick(control(QString::fromLatin1(name) + QString::fromLatin1(arrow)), Qt::LeftButton);
+            QTest::mouseClick(control(QString::fromLatin1(name) + QString::fromLatin1(arrow)),
+                              Qt::LeftButton);
             QCOMPARE(text->text(), byKey);
             QVERIFY(byKey != start);
             window()->history()->undo();
@@ -387,9 +389,8 @@ void TestKeyboard::tabFollowsTheReadingOrder()
     window()->setModel(five);
     window()->DrawTheCode();
     const QStringList expected{
-        "DataEntry1", "Canvas1",    "DataEntry2",   "Canvas2",    "DataEntry3", "Canvas3",
-        "DataEntry4", "Canvas4",    "DataEntry5",   "Canvas5",    "MagText",    "HeightText",
-        "GuardBarText", "MarginText",
+        "DataEntry1", "Canvas1",    "DataEntry2", "Canvas2", "DataEntry3", "Canvas3",      "DataEntry4",
+        "Canvas4",    "DataEntry5", "Canvas5",    "MagText", "HeightText", "GuardBarText", "MarginText",
     };
     field(QStringLiteral("DataEntry1"))->setFocus();
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("DataEntry1"));

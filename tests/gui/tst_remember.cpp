@@ -152,8 +152,8 @@ void TestRemember::exportDialogKeepsItsChoice_data()
     QTest::addColumn<int>("condition");
     QTest::newRow("PNG at a typed 450 dpi") << 3 << QStringLiteral("450") << 0;
     QTest::newRow("TIFF at 2400 dpi") << 4 << QStringLiteral("2400") << 2;
-    QTest::newRow("PDF/X for the last condition") << 0 << QStringLiteral("600")
-                                                  << int(OutputConditions().size()) - 1;
+    QTest::newRow("PDF/X for the last condition")
+        << 0 << QStringLiteral("600") << int(OutputConditions().size()) - 1;
     QTest::newRow("plain PDF") << 1 << QStringLiteral("300") << 1;
 }
 
