@@ -33,6 +33,33 @@
         <source>No web browser could be started. The website is at %1</source>
         <translation>Es konnte kein Webbrowser gestartet werden. Die Website finden Sie unter %1</translation>
     </message>
+    <message>
+        <source>quillmark: unknown option %1 ignored</source>
+        <translation>quillmark: unbekannte Option %1 wird ignoriert</translation>
+    </message>
+</context>
+<context>
+    <name>quillmark::CommandLine</name>
+    <message>
+        <source>Usage: quillmark [OPTION]... [DOCUMENT]
+Makes Pharmacode barcodes as print-ready artwork. Opens DOCUMENT, a DOS EPS
+document saved by Quillmark, in the main window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+The options every Qt program takes, such as -style, are taken too.
+</source>
+        <translation>Aufruf: quillmark [OPTION]... [DOKUMENT]
+Erstellt Pharmacode-Strichcodes als druckfertige Vorlage. Öffnet DOKUMENT, ein
+von Quillmark gesichertes DOS-EPS-Dokument, im Hauptfenster.
+
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
+
+Die Optionen, die jedes Qt-Programm kennt, etwa -style, werden ebenfalls angenommen.
+</translation>
+    </message>
 </context>
 <context>
     <name>quillmark::CoreTexts</name>

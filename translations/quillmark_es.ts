@@ -33,6 +33,33 @@
         <source>No web browser could be started. The website is at %1</source>
         <translation>No se ha podido iniciar ningún navegador web. El sitio web está en %1</translation>
     </message>
+    <message>
+        <source>quillmark: unknown option %1 ignored</source>
+        <translation>quillmark: se ignora la opción desconocida %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmark::CommandLine</name>
+    <message>
+        <source>Usage: quillmark [OPTION]... [DOCUMENT]
+Makes Pharmacode barcodes as print-ready artwork. Opens DOCUMENT, a DOS EPS
+document saved by Quillmark, in the main window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+The options every Qt program takes, such as -style, are taken too.
+</source>
+        <translation>Uso: quillmark [OPCIÓN]... [DOCUMENTO]
+Crea códigos de barras Pharmacode listos para imprimir. Abre DOCUMENTO, un
+documento DOS EPS guardado por Quillmark, en la ventana principal.
+
+  -h, --help     muestra esta ayuda y sale
+  -v, --version  muestra la versión y sale
+
+También se aceptan las opciones comunes a todo programa Qt, como -style.
+</translation>
+    </message>
 </context>
 <context>
     <name>quillmark::CoreTexts</name>

@@ -33,6 +33,33 @@
         <source>No web browser could be started. The website is at %1</source>
         <translation>Aucun navigateur web n&apos;a pu être lancé. Le site se trouve à l&apos;adresse %1</translation>
     </message>
+    <message>
+        <source>quillmark: unknown option %1 ignored</source>
+        <translation>quillmark : option inconnue %1 ignorée</translation>
+    </message>
+</context>
+<context>
+    <name>quillmark::CommandLine</name>
+    <message>
+        <source>Usage: quillmark [OPTION]... [DOCUMENT]
+Makes Pharmacode barcodes as print-ready artwork. Opens DOCUMENT, a DOS EPS
+document saved by Quillmark, in the main window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+The options every Qt program takes, such as -style, are taken too.
+</source>
+        <translation>Utilisation : quillmark [OPTION]... [DOCUMENT]
+Crée des codes-barres Pharmacode prêts pour l&apos;impression. Ouvre DOCUMENT, un
+document DOS EPS enregistré par Quillmark, dans la fenêtre principale.
+
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+
+Les options communes à tous les programmes Qt, comme -style, sont aussi acceptées.
+</translation>
+    </message>
 </context>
 <context>
     <name>quillmark::CoreTexts</name>

@@ -33,6 +33,33 @@
         <source>No web browser could be started. The website is at %1</source>
         <translation>Non è stato possibile avviare un browser web. Il sito si trova all&apos;indirizzo %1</translation>
     </message>
+    <message>
+        <source>quillmark: unknown option %1 ignored</source>
+        <translation>quillmark: opzione sconosciuta %1 ignorata</translation>
+    </message>
+</context>
+<context>
+    <name>quillmark::CommandLine</name>
+    <message>
+        <source>Usage: quillmark [OPTION]... [DOCUMENT]
+Makes Pharmacode barcodes as print-ready artwork. Opens DOCUMENT, a DOS EPS
+document saved by Quillmark, in the main window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+The options every Qt program takes, such as -style, are taken too.
+</source>
+        <translation>Uso: quillmark [OPZIONE]... [DOCUMENTO]
+Crea codici a barre Pharmacode pronti per la stampa. Apre DOCUMENTO, un
+documento DOS EPS salvato da Quillmark, nella finestra principale.
+
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra la versione ed esce
+
+Sono accettate anche le opzioni comuni a ogni programma Qt, come -style.
+</translation>
+    </message>
 </context>
 <context>
     <name>quillmark::CoreTexts</name>

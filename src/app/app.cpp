@@ -74,7 +74,7 @@ void App::openDocumentArguments(const QStringList& arguments)
 {
     const CommandLine line = ReadCommandLine(arguments);
     for (const QString& option : line.unknownOptions)
-        std::fprintf(stderr, "quillmark: unknown option %s ignored\n", qPrintable(option));
+        std::fprintf(stderr, "%s\n", qPrintable(tr("quillmark: unknown option %1 ignored").arg(option)));
     if (!line.documents.isEmpty()) _window->loadFile(line.documents.first());
 }
 

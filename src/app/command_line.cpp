@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
+#include "app/translations.h"
 #include "model/version.h"
 
+#include <QTranslator>
 #include <QUrl>
 
 #include <string_view>
@@ -10,15 +12,28 @@ namespace quillmark {
 
 namespace {
 
-constexpr std::string_view USAGE =
-    "Usage: quillmark [OPTION]... [DOCUMENT]\n"
-    "Makes Pharmacode barcodes as print-ready artwork. Opens DOCUMENT, a DOS EPS\n"
-    "document saved by Quillmark, in the main window.\n"
-    "\n"
-    "  -h, --help     show this help and exit\n"
-    "  -v, --version  show the version and exit\n"
-    "\n"
-    "The options every Qt program takes, such as -style, are taken too.\n";
+constexpr const char* USAGE = QT_TRANSLATE_NOOP(
+    "quillmark::CommandLine", "Usage: quillmark [OPTION]... [DOCUMENT]\n"
+                              "Makes Pharmacode barcodes as print-ready artwork. Opens DOCUMENT, a DOS EPS\n"
+                              "document saved by Quillmark, in the main window.\n"
+                              "\n"
+                              "  -h, --help     show this help and exit\n"
+                              "  -v, --version  show the version and exit\n"
+                              "\n"
+                              "The options every Qt program takes, such as -style, are taken too.\n");
+
+// The help in the user's language. It is answered before the application starts, with no translation
+// installed: the program's own is read from its resources here.
+std::string Usage()
+{
+    const QString language = LanguageOf(QLocale::system());
+    QTranslator translator;
+    if (language == QLatin1String("en") ||
+        !translator.load(QStringLiteral("quillmark_") + language, QStringLiteral(":/i18n")))
+        return USAGE;
+    const QString usage = translator.translate("quillmark::CommandLine", USAGE);
+    return usage.isEmpty() ? std::string(USAGE) : usage.toLocal8Bit().toStdString();
+}
 
 } // namespace
 
@@ -28,7 +43,7 @@ std::optional<std::string> TerminalAnswer(int argc, const char* const* argv)
         const std::string_view argument = argv[i];
         if (argument == "--") break;
         if (argument == "--version" || argument == "-v") return "quillmark " + std::string(VERSION) + "\n";
-        if (argument == "--help" || argument == "-h") return std::string(USAGE);
+        if (argument == "--help" || argument == "-h") return Usage();
     }
     return std::nullopt;
 }
