@@ -826,7 +826,7 @@ e la guida al Pharmacode per i progettisti di confezioni.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
+        <translation>Es&amp;ci</translation>
     </message>
     <message>
         <source>Quits the application.</source>

@@ -313,6 +313,31 @@ private slots:
         QVERIFY(!help.browser()->toPlainText().isEmpty());
     }
 
+    void mnemonicsAreUnique_data() { nothingOverflows_data(); }
+
+    // Alt and a letter opens one menu, and a letter within a menu chooses one item, in every language.
+    void mnemonicsAreUnique()
+    {
+        QFETCH(QString, language);
+        UseLanguageOf(QLocale(language));
+        Window shown;
+        QList<QList<QAction*>> rows{shown.menu->actions()};
+        for (const QAction* title : shown.menu->actions())
+            rows << title->menu()->actions();
+        for (const QList<QAction*>& row : rows) {
+            QHash<QChar, QString> taken;
+            for (const QAction* action : row) {
+                const QString text = action->text();
+                const qsizetype mark = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                if (mark < 0) continue;
+                const QChar letter = text[mark + 1].toLower();
+                QVERIFY2(!taken.contains(letter),
+                         qPrintable(taken.value(letter) + QStringLiteral(" / ") + text));
+                taken.insert(letter, text);
+            }
+        }
+    }
+
     // The window made at start speaks the language of the system's locale (LANG=de_DE.UTF-8 gives German).
     void startsInTheSystemsLanguage()
     {
