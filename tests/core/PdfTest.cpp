@@ -3,14 +3,14 @@
 #include "writers/pdf/pdf.h"
 
 #include "ExportCases.h"
+#include "SeparationSupport.h"
 #include "TestSupport.h"
-#include "writers/pdf/output_conditions.h"
 #include "model/bar_geometry.h"
 #include "model/numbers.h"
 #include "output/open.h"
+#include "writers/pdf/output_conditions.h"
 
 #include <gtest/gtest.h>
-#include <tiffio.h>
 
 #include <array>
 #include <cmath>
@@ -42,32 +42,6 @@ struct Planes {
         return {ink[0][i], ink[1][i], ink[2][i], ink[3][i]};
     }
 };
-
-std::optional<std::vector<std::uint8_t>> ReadPlane(const std::filesystem::path& path, int& width, int& height)
-{
-    TIFF* tiff = TIFFOpen(path.c_str(), "r");
-    if (!tiff) return std::nullopt;
-    std::uint32_t w = 0, h = 0;
-    std::uint16_t samples = 1, bits = 8;
-    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &w);
-    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &h);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
-    std::optional<std::vector<std::uint8_t>> plane;
-    if (samples == 1 && bits == 8) {
-        plane.emplace(std::size_t{w} * h);
-        for (std::uint32_t y = 0; y < h && plane; ++y)
-            if (TIFFReadScanline(tiff, plane->data() + std::size_t{y} * w, y) < 0) plane.reset();
-    }
-    TIFFClose(tiff);
-    // Each separation is written as a grey picture of the plate: 255 where no ink goes.
-    if (plane)
-        for (std::uint8_t& sample : *plane)
-            sample = static_cast<std::uint8_t>(255 - sample);
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return plane;
-}
 
 struct DeviceBar {
     int left = 0;
@@ -142,9 +116,11 @@ protected:
         const char* names[] = {"Cyan", "Magenta", "Yellow", "Black"};
         for (std::size_t i = 0; i < 4; ++i) {
             const std::filesystem::path plane = _dir / (base.stem().string() + '(' + names[i] + ").tif");
-            auto samples = ReadPlane(plane, planes.width, planes.height);
-            if (!samples) return std::nullopt;
-            planes.ink[i] = std::move(*samples);
+            std::optional<InkPlate> read = ReadInkPlate(plane);
+            if (!read) return std::nullopt;
+            planes.width = read->width;
+            planes.height = read->height;
+            planes.ink[i] = std::move(read->ink);
         }
         return planes;
     }

@@ -3,6 +3,7 @@
 // procedures keep the separation on level 2 and paint the alternate on level 1; epstool and qpdf find no
 // fault.
 #include "ExportCases.h"
+#include "SeparationSupport.h"
 #include "TestSupport.h"
 #include "formats/ink_text.h"
 #include "model/bar_geometry.h"
@@ -10,7 +11,6 @@
 #include "writers/pdf/pdf.h"
 
 #include <gtest/gtest.h>
-#include <tiffio.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,25 +47,19 @@ struct Span {
     int ink = 0;
 };
 
-// One 8-bit plate of Ghostscript's tiffsep device: ink amounts, 255 full, rows top first.
-struct Plate {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> ink;
-
-    std::vector<Span> spansOnRow(int y) const
-    {
-        std::vector<Span> spans;
-        for (int x = 0; x < width; ++x) {
-            const int amount = ink[static_cast<std::size_t>(y) * width + x];
-            if (amount == 0) continue;
-            if (spans.empty() || spans.back().left + spans.back().width != x) spans.push_back({x, 0, 0});
-            spans.back().width++;
-            spans.back().ink = std::max(spans.back().ink, amount);
-        }
-        return spans;
+// The stretches of ink along row y of a plate, each with its fullest amount.
+std::vector<Span> SpansOnRow(const InkPlate& plate, int y)
+{
+    std::vector<Span> spans;
+    for (int x = 0; x < plate.width; ++x) {
+        const int amount = plate.at(x, y);
+        if (amount == 0) continue;
+        if (spans.empty() || spans.back().left + spans.back().width != x) spans.push_back({x, 0, 0});
+        spans.back().width++;
+        spans.back().ink = std::max(spans.back().ink, amount);
     }
-};
+    return spans;
+}
 
 std::string Describe(const std::vector<Span>& spans)
 {
@@ -74,31 +68,6 @@ std::string Describe(const std::vector<Span>& spans)
         out += std::to_string(span.left) + '+' + std::to_string(span.width) + '@' + std::to_string(span.ink) +
                ' ';
     return out;
-}
-
-std::optional<Plate> ReadPlate(const std::filesystem::path& path)
-{
-    TIFF* tiff = TIFFOpen(path.c_str(), "r");
-    if (!tiff) return std::nullopt;
-    std::uint32_t w = 0, h = 0;
-    std::uint16_t samples = 1, bits = 8;
-    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &w);
-    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &h);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
-    std::optional<Plate> plate;
-    if (samples == 1 && bits == 8) {
-        plate.emplace(
-            Plate{static_cast<int>(w), static_cast<int>(h), std::vector<std::uint8_t>(std::size_t{w} * h)});
-        for (std::uint32_t y = 0; y < h && plate; ++y)
-            if (TIFFReadScanline(tiff, plate->ink.data() + std::size_t{y} * w, y) < 0) plate.reset();
-    }
-    // The device writes each plate as a picture of it, 0 where the ink is full.
-    if (plate)
-        for (std::uint8_t& sample : plate->ink)
-            sample = static_cast<std::uint8_t>(255 - sample);
-    TIFFClose(tiff);
-    return plate;
 }
 
 // The bars of the parts `fields` as the layout puts them, in device pixels, left to right.
@@ -127,8 +96,8 @@ protected:
     }
 
     // Ghostscript's plate `ink` of `file`, run with `prologue` before it; nullopt when it made no such plate.
-    std::optional<Plate> Separate(std::string_view bytes, std::string_view name, std::string_view ink,
-                                  std::string_view prologue = {})
+    std::optional<InkPlate> Separate(std::string_view bytes, std::string_view name, std::string_view ink,
+                                     std::string_view prologue = {})
     {
         const std::filesystem::path file = _dir / name;
         WriteFile(file, bytes);
@@ -140,7 +109,7 @@ protected:
             (prologue.empty() ? "" : " -c '" + std::string(prologue) + "'") + " -f " + Quoted(file);
         const CommandResult gs = RunCommand(command);
         EXPECT_EQ(gs.status, 0) << command << '\n' << gs.output;
-        return ReadPlate(_dir / (std::string(name) + '(' + std::string(ink) + ").tif"));
+        return ReadInkPlate(_dir / (std::string(name) + '(' + std::string(ink) + ").tif"));
     }
 
     // The bars on the middle row of `ink`'s plate are `expected`, each within a pixel, at `amount`
@@ -149,10 +118,10 @@ protected:
                      const std::vector<Span>& expected, int amount, std::string_view prologue = {})
     {
         SCOPED_TRACE(std::string(name) + " plate " + std::string(ink));
-        const std::optional<Plate> plate = Separate(bytes, name, ink, prologue);
+        const std::optional<InkPlate> plate = Separate(bytes, name, ink, prologue);
         if (expected.empty() && !plate) return; // no plate is an empty plate
         ASSERT_TRUE(plate);
-        const std::vector<Span> spans = plate->spansOnRow(plate->height / 2);
+        const std::vector<Span> spans = SpansOnRow(*plate, plate->height / 2);
         ASSERT_EQ(spans.size(), expected.size()) << Describe(spans) << " / " << Describe(expected);
         for (std::size_t i = 0; i < spans.size(); ++i) {
             EXPECT_NEAR(spans[i].left, expected[i].left, 1) << "bar " << i;
@@ -220,9 +189,9 @@ TEST_F(SpotInkTest, TheProgramsOwnSpotProceduresSeparateOnLevel2AndPaintTheAlter
     ExpectPlate(program, "level1.eps", "Cyan", LaidOut(g, {2}), 255, level1);
     ExpectPlate(program, "level1.eps", "Black", {}, 0, level1);
     // Magenta: the process part at 100 %, Brand Red's alternate at 90 % and Brand Blue's at 60 %.
-    const std::optional<Plate> magenta = Separate(program, "level1.eps", "Magenta", level1);
+    const std::optional<InkPlate> magenta = Separate(program, "level1.eps", "Magenta", level1);
     ASSERT_TRUE(magenta);
-    const std::vector<Span> spans = magenta->spansOnRow(magenta->height / 2);
+    const std::vector<Span> spans = SpansOnRow(*magenta, magenta->height / 2);
     std::vector<int> amounts;
     for (int field : {0, 1, 2, 3})
         for (const Span& bar : LaidOut(g, {field}))
