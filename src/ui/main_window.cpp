@@ -224,7 +224,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     resize(sizeHint());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The menu bar, a child deleted only after this object is, follows the application's focus and asks this
+    // window what its items may do. The base class closes the window, and the focus leaves it, when this
+    // window is no longer one: the menu bar must not hear of that.
+    if (QWidget* bar = menuWidget()) disconnect(qApp, nullptr, bar, nullptr);
+}
 
 void MainWindow::createControls()
 {
