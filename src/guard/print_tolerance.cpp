@@ -12,9 +12,6 @@ namespace quillmark {
 
 namespace {
 
-// A length within half a micrometre of a limit meets it, as in the readability check.
-constexpr double EPSILON_MM = 0.0005;
-
 // The gains, in millimetres, as an interval that only narrows.
 struct Gains {
     double low = -std::numeric_limits<double>::infinity();
@@ -23,15 +20,15 @@ struct Gains {
     // A bar of `widthMm` grows by the gain, and must stay within `range`.
     void keepBar(double widthMm, RangeMm range)
     {
-        low = std::max(low, range.low - widthMm - EPSILON_MM);
-        high = std::min(high, range.high - widthMm + EPSILON_MM);
+        low = std::max(low, range.low - widthMm - LENGTH_EPSILON_MM);
+        high = std::min(high, range.high - widthMm + LENGTH_EPSILON_MM);
     }
 
     // A space shrinks by the gain.
     void keepSpace(double widthMm, RangeMm range)
     {
-        low = std::max(low, widthMm - range.high - EPSILON_MM);
-        high = std::min(high, widthMm - range.low + EPSILON_MM);
+        low = std::max(low, widthMm - range.high - LENGTH_EPSILON_MM);
+        high = std::min(high, widthMm - range.low + LENGTH_EPSILON_MM);
     }
 };
 

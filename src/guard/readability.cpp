@@ -15,9 +15,6 @@ namespace quillmark {
 
 namespace {
 
-// Lengths are set to the micrometre at the finest; a length within half of one of a limit meets it.
-constexpr double EPSILON_MM = 0.0005;
-
 std::string Hundredths(double value)
 {
     // Past 63 characters (a length beyond 1e60) the text stands for no length a person would check.
@@ -34,11 +31,6 @@ std::string PartNumbers(const std::vector<int>& parts)
         text += std::to_string(parts[k] + 1);
     }
     return text;
-}
-
-std::string PartsNoun(const std::vector<int>& parts)
-{
-    return (parts.size() == 1 ? "part " : "parts ") + PartNumbers(parts);
 }
 
 const std::string MIN_BARS = std::to_string(READER_LIMITS.minBars);
@@ -68,7 +60,8 @@ std::vector<InkGroup> InkGroups(const Code& code, const BarGeometry& geometry)
 {
     std::vector<InkGroup> groups;
     for (std::vector<int>& parts : PartsByInk(code, geometry)) {
-        InkGroup group{.reading = {.ink = code.ink(parts.front()), .parts = {}, .reading = {}}, .colours = {}};
+        InkGroup group{.reading = {.ink = code.ink(parts.front()), .parts = {}, .reading = {}},
+                       .colours = {}};
         for (int part : parts) {
             const Rgb colour = code.colours[static_cast<std::size_t>(part)];
             if (std::find(group.colours.begin(), group.colours.end(), colour) == group.colours.end())
@@ -171,7 +164,7 @@ void CheckQuietZones(ReadabilityReport& report, const BarGeometry& geometry, dou
     // adds there.
     const double leftMm = mm(first.left);
     const double rightMm = mm(geometry.width - (last.left + last.width));
-    const double minQuiet = minQuietZoneMm - EPSILON_MM;
+    const double minQuiet = minQuietZoneMm - LENGTH_EPSILON_MM;
     if (leftMm < minQuiet || rightMm < minQuiet) {
         std::string where;
         if (leftMm < minQuiet) where = Hundredths(leftMm) + " mm on the left";
@@ -187,7 +180,7 @@ void CheckQuietZones(ReadabilityReport& report, const BarGeometry& geometry, dou
 // A width of `what`, against the widths readers accept.
 void CheckWidth(ReadabilityReport& report, Rule rule, const char* what, double widthMm, RangeMm range)
 {
-    if (widthMm >= range.low - EPSILON_MM && widthMm <= range.high + EPSILON_MM) return;
+    if (widthMm >= range.low - LENGTH_EPSILON_MM && widthMm <= range.high + LENGTH_EPSILON_MM) return;
     report.findings.push_back({rule,
                                {},
                                std::string(what) + " are " + Hundredths(widthMm) +
@@ -201,7 +194,7 @@ void CheckDimensions(ReadabilityReport& report, const BarGeometry& geometry)
     CheckQuietZones(report, geometry, READER_LIMITS.minQuietZoneMm);
 
     const double heightMm = mm(geometry.height);
-    if (heightMm < READER_LIMITS.minHeightMm - EPSILON_MM)
+    if (heightMm < READER_LIMITS.minHeightMm - LENGTH_EPSILON_MM)
         report.findings.push_back({Rule::BarHeight,
                                    {},
                                    "The bars are " + Hundredths(heightMm) +
@@ -226,7 +219,7 @@ void CheckTwoTrackDimensions(ReadabilityReport& report, const BarGeometry& geome
     const double lowerMm = mm(geometry.height / 2);
     const double upperMm = mm(geometry.height - geometry.height / 2);
     const double trackMm = std::min(lowerMm, upperMm);
-    if (trackMm < TWO_TRACK_LIMITS.minTrackHeightMm - EPSILON_MM)
+    if (trackMm < TWO_TRACK_LIMITS.minTrackHeightMm - LENGTH_EPSILON_MM)
         report.findings.push_back(
             {Rule::BarHeight,
              {},
@@ -327,8 +320,8 @@ void CheckSpacesSeen(ReadabilityReport& report, const Code& code, const BarGeome
                 // A plain space is measured with the code's dimensions; here only the white it widens to.
                 const double space = bar.left - (previous->left + previous->width);
                 const double spaceMm = LengthMm(space, geometry);
-                const bool widened = LengthMm(space - geometry.gap, geometry) > EPSILON_MM;
-                if (widened && spaceMm > range.high + EPSILON_MM && spaceMm > widestMm) {
+                const bool widened = LengthMm(space - geometry.gap, geometry) > LENGTH_EPSILON_MM;
+                if (widened && spaceMm > range.high + LENGTH_EPSILON_MM && spaceMm > widestMm) {
                     widestMm = spaceMm;
                     between = {previous->part, bar.part};
                 }
@@ -429,6 +422,11 @@ std::vector<std::vector<int>> PartsByInk(const Code& code, const BarGeometry& ge
     return groups;
 }
 
+std::string PartsNoun(const std::vector<int>& parts)
+{
+    return (parts.size() == 1 ? "part " : "parts ") + PartNumbers(parts);
+}
+
 ReadabilityReport CheckReadability(const Code& code)
 {
     return CheckReadability(code, DrawMain(code, RENDER_SCALE));
@@ -501,11 +499,11 @@ std::string_view RuleName(Rule rule)
 
 double RedLightContrast(const Ink& ink)
 {
-    // The bars print in the ink's process percentages (a spot ink's alternate). In the red light most readers use, magenta and yellow
-    // ink reflect about as much as the paper while cyan and black absorb it; a tint covers its share of
-    // the paper and lets the rest show (Murray-Davies, with ideal inks), and cyan and black dots fall on
-    // each other at random. So a bar reflects (1 - c)(1 - k) of what the paper does, and the print contrast
-    // signal, (paper - bar) / paper, is what is left of 1.
+    // The bars print in the ink's process percentages (a spot ink's alternate). In the red light most readers
+    // use, magenta and yellow ink reflect about as much as the paper while cyan and black absorb it; a tint
+    // covers its share of the paper and lets the rest show (Murray-Davies, with ideal inks), and cyan and
+    // black dots fall on each other at random. So a bar reflects (1 - c)(1 - k) of what the paper does, and
+    // the print contrast signal, (paper - bar) / paper, is what is left of 1.
     const double reflectance = (1 - double{ink.cyan} / 100) * (1 - double{ink.black} / 100);
     return 1 - reflectance;
 }

@@ -63,6 +63,9 @@ ReadabilityReport CheckReadability(const Code& code, const Rendering& rendering)
 // order of their first parts: the codes that readers of one ink read.
 std::vector<std::vector<int>> PartsByInk(const Code& code, const BarGeometry& geometry);
 
+// "part 1", "parts 1 and 2", "parts 1, 2 and 3", from 0-based parts.
+std::string PartsNoun(const std::vector<int>& parts);
+
 // Renders `code` at RENDER_SCALE pixels per point, as the screen's rendering is made, and checks it.
 ReadabilityReport CheckReadability(const Code& code);
 

@@ -28,6 +28,9 @@ struct ReaderLimits {
 
 inline constexpr double MM_PER_INCH = 25.4;
 
+// Lengths are set to the micrometre at the finest: a length within half of one of a limit meets it.
+inline constexpr double LENGTH_EPSILON_MM = 0.0005;
+
 inline constexpr ReaderLimits READER_LIMITS{
     // The code carries 2 to 16 bars, values 3 to 131070 (the Pharmacode articles of Wikipedia and of the
     // Zint manual, and BWIPP's pharmacode.ps.src); readers' guides ask for at least three bars, one of

@@ -5,6 +5,7 @@
 #include "guard/reader_limits.h"
 #include "model/bar_geometry.h"
 #include "model/code.h"
+#include "model/numbers.h"
 #include "model/units.h"
 
 #include <algorithm>
@@ -194,6 +195,7 @@ std::vector<Element> ElementsOf(const std::vector<Stretch>& bars, double quietZo
 
 // One scan line graded, apart from decoding, which needs every track.
 struct LineScan {
+    bool hasBars = false;
     ScanParameters parameters;
     std::vector<double> measuredWidths; // the elements between the quiet zones, as the threshold cuts them
     std::vector<double> designedWidths;
@@ -204,6 +206,7 @@ struct LineScan {
 LineScan ScanLine(const std::vector<Stretch>& bars, double quietZone, double paper, double apertureMm)
 {
     LineScan scan;
+    scan.hasBars = true;
     const Profile profile(bars, paper, apertureMm);
     // A quiet zone narrower than the aperture is looked at beyond the box, where the paper goes on.
     std::vector<Element> elements = ElementsOf(bars, std::max(quietZone, apertureMm));
@@ -305,9 +308,8 @@ bool Decodes(CodeType type, const std::vector<LineScan>& lines, const std::strin
         if (!line.elementsSeen) return false;
         for (std::size_t k = 0; k < line.measuredWidths.size(); ++k) {
             const std::optional<RangeMm> range = AcceptedWidth(type, k, line.designedWidths[k], geometry);
-            constexpr double EPSILON_MM = 0.0005;
-            if (range && (line.measuredWidths[k] < range->low - EPSILON_MM ||
-                          line.measuredWidths[k] > range->high + EPSILON_MM))
+            if (range && (line.measuredWidths[k] < range->low - LENGTH_EPSILON_MM ||
+                          line.measuredWidths[k] > range->high + LENGTH_EPSILON_MM))
                 return false;
         }
     }
@@ -397,31 +399,27 @@ GroupGrade GradeGroup(const Code& code, const BarGeometry& geometry, std::vector
     std::vector<LineScan> lines;
     for (Track track : tracks) {
         const std::vector<Stretch> bars = BarsOf(geometry, group.parts, track, barReflectance);
-        lines.push_back(bars.empty() ? LineScan{} : ScanLine(bars, quietZone, paper, options.apertureMm));
-        if (bars.empty()) lines.back().elementsSeen = true; // a track without bars has nothing to lose
+        if (!bars.empty()) {
+            lines.push_back(ScanLine(bars, quietZone, paper, options.apertureMm));
+            continue;
+        }
+        lines.emplace_back();
+        lines.back().elementsSeen = true; // a track without bars has nothing to lose
     }
 
     // The grade of a two-track code is its weaker track's: a reader needs both. A track without bars is not
     // graded.
-    const LineScan* graded = nullptr;
-    for (const LineScan& line : lines) {
-        if (line.designedWidths.empty() && line.parameters.rmax == 0) continue;
-        ScanParameters p = line.parameters;
-        GradeParameters(p);
-        const auto lowest = [](const ScanParameters& q) {
-            Grade least = Grade::A;
-            for (const NamedGrade& g : NamedGrades(q))
-                least = std::min(least, g.grade);
-            return least;
-        };
-        if (!graded) {
-            graded = &line;
-            continue;
-        }
-        ScanParameters q = graded->parameters;
+    const auto lowestGrade = [](ScanParameters q) {
         GradeParameters(q);
-        if (lowest(p) < lowest(q)) graded = &line;
-    }
+        Grade least = Grade::A;
+        for (const NamedGrade& g : NamedGrades(q))
+            least = std::min(least, g.grade);
+        return least;
+    };
+    const LineScan* graded = nullptr;
+    for (const LineScan& line : lines)
+        if (line.hasBars && (!graded || lowestGrade(line.parameters) < lowestGrade(graded->parameters)))
+            graded = &line;
     if (graded) group.parameters = graded->parameters;
 
     // A reader sees a bar that stands off the paper by the least edge contrast a verifier passes.
@@ -445,12 +443,9 @@ GroupGrade GradeGroup(const Code& code, const BarGeometry& geometry, std::vector
     return group;
 }
 
-// `value` with two decimals, "0.25", the point a point in every locale.
 std::string Hundredths(double value)
 {
-    const long long hundredths = std::llround(std::abs(value) * 100);
-    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
-    return (value < 0 && hundredths != 0 ? "-" : "") + std::to_string(hundredths / 100) + "." + cents;
+    return DecimalText(value, 2, std::ios_base::fixed);
 }
 
 std::string Percent(double share)
@@ -468,16 +463,6 @@ std::string ValueOf(const ScanParameters& p, std::string_view name)
     if (name == "modulation") return Hundredths(p.modulation);
     if (name == "defects") return "0 (a drawing has none)";
     return Hundredths(p.decodability);
-}
-
-std::string PartsText(const std::vector<int>& parts)
-{
-    std::string text = parts.size() == 1 ? "part " : "parts ";
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        if (k > 0) text += k + 1 == parts.size() ? " and " : ", ";
-        text += std::to_string(parts[k] + 1);
-    }
-    return text;
 }
 
 } // namespace
@@ -516,11 +501,11 @@ std::string GradeSummary(const CodeGrade& grade)
     if (!lowest) return text + ": no bars";
     if (!lowest->parameters.visible)
         return text + ": " +
-               (grade.groups.size() > 1 ? PartsText(lowest->parts) + " is" : std::string("the bars are")) +
+               (grade.groups.size() > 1 ? PartsNoun(lowest->parts) + " is" : std::string("the bars are")) +
                " invisible in " + std::string(LightName(grade.light)) + " light";
     if (lowest->limitedBy.empty()) return text;
     return text + ": " + lowest->limitedBy + " " + ValueOf(lowest->parameters, lowest->limitedBy) +
-           (grade.groups.size() > 1 ? " (" + PartsText(lowest->parts) + ")" : std::string());
+           (grade.groups.size() > 1 ? " (" + PartsNoun(lowest->parts) + ")" : std::string());
 }
 
 std::string GradeDetails(const CodeGrade& grade)
@@ -528,7 +513,7 @@ std::string GradeDetails(const CodeGrade& grade)
     std::string text = GradeSummary(grade) + "\n";
     for (const GroupGrade& group : grade.groups) {
         if (grade.groups.size() > 1)
-            text += "  " + PartsText(group.parts) + ": grade " + GradeLetter(group.overall) + "\n";
+            text += "  " + PartsNoun(group.parts) + ": grade " + GradeLetter(group.overall) + "\n";
         const std::string indent = grade.groups.size() > 1 ? "    " : "  ";
         for (const NamedGrade& g : NamedGrades(group.parameters))
             text += indent + g.name + ": " + ValueOf(group.parameters, g.name) + ", " + GradeLetter(g.grade) +
