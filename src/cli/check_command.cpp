@@ -28,6 +28,7 @@ struct Checked {
     CodeType type = CodeType::Parts;
     std::optional<GainRange> tolerance;
     std::optional<CodeGrade> grade; // with --grade
+    std::vector<Ink> spotInks;
 };
 
 Checked CheckModel(std::string name, const CodeModel& model, const std::optional<GradeOptions>& grading)
@@ -40,7 +41,8 @@ Checked CheckModel(std::string name, const CodeModel& model, const std::optional
                  .problem = {},
                  .type = drawn.code.type,
                  .tolerance = PrintGainTolerance(geometry, drawn.code.type == CodeType::TwoTrack),
-                 .grade = std::nullopt};
+                 .grade = std::nullopt,
+                 .spotInks = SpotInks(drawn.code)};
     if (grading) item.grade = GradeCode(drawn.code, geometry, *grading);
     return item;
 }
@@ -48,7 +50,12 @@ Checked CheckModel(std::string name, const CodeModel& model, const std::optional
 Checked CheckFile(const std::string& path, const std::optional<GradeOptions>& grading)
 {
     const DocumentRead read = ReadDocumentAt(path).read;
-    if (!read.model) return {.name = path, .report = std::nullopt, .problem = read.problem};
+    if (!read.model) {
+        Checked unread;
+        unread.name = path;
+        unread.problem = read.problem;
+        return unread;
+    }
     return CheckModel(path, *read.model, grading);
 }
 
@@ -215,6 +222,25 @@ void WriteJson(JsonWriter& json, const Checked& item)
     json.endObject();
 }
 
+// A measurement of a name that is neither the table's nor an ink of any code checked would leave the table's
+// figure in place without a word, as a slip of the keyboard ("blak=3") does: say so.
+std::vector<std::string> UnusedMeasurements(const ReflectanceModel& model, const std::vector<Checked>& items)
+{
+    std::vector<std::string> warnings;
+    for (const MeasuredReflectance& measured : model.measured) {
+        const auto printsIn = [&measured](const Checked& item) {
+            return std::ranges::any_of(
+                item.spotInks, [&measured](const Ink& ink) { return SameName(ink.spot, measured.name); });
+        };
+        if (IsTableEntry(measured.name) || std::ranges::any_of(items, printsIn)) continue;
+        warnings.push_back(
+            "no code checked has an ink named " + Quote(measured.name) +
+            ", so its reflectance is not used (--reflectance takes paper, cyan, magenta, yellow, "
+            "black or a spot ink's name)");
+    }
+    return warnings;
+}
+
 } // namespace
 
 int RunCheck(std::span<const std::string> words)
@@ -271,6 +297,7 @@ int RunCheck(std::span<const std::string> words)
         for (const std::string& path : paths)
             items.push_back(CheckFile(path, grading));
     }
+    if (grading) PrintWarnings(UnusedMeasurements(grading->reflectances, items));
 
     return PrintReports(
         items, asJson, [](const Checked& item) { return item.report->passes(); }, &PrintText, &WriteJson);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quillmark {
 
@@ -91,6 +92,13 @@ double BarReflectance(const Ink& ink, Light light, const ReflectanceModel& model
     const double green = ProcessFactor(ink, solids, [](const BandDensities& d) { return d.green; });
     const double blue = ProcessFactor(ink, solids, [](const BandDensities& d) { return d.blue; });
     return PaperReflectance(light, model) * (red + green + blue) / 3;
+}
+
+bool IsTableEntry(std::string_view name)
+{
+    constexpr std::string_view entries[] = {"paper", "cyan", "magenta", "yellow", "black"};
+    return std::any_of(std::begin(entries), std::end(entries),
+                       [name](std::string_view entry) { return SameName(entry, name); });
 }
 
 std::string AddMeasuredReflectance(ReflectanceModel& model, std::string_view text, Light light)

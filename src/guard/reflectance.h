@@ -75,6 +75,10 @@ double PaperReflectance(Light light, const ReflectanceModel& model = DEFAULT_REF
 // unless it was measured. Under white light a broad sensor sees the mean of the three bands.
 double BarReflectance(const Ink& ink, Light light, const ReflectanceModel& model = DEFAULT_REFLECTANCES);
 
+// Whether a measurement of `name` replaces an entry of the table (the paper or a process ink's solid),
+// which every code uses; any other name is a spot ink's, used only by a code printed in that ink.
+bool IsTableEntry(std::string_view name);
+
 // Reads "NAME=PERCENT" (a reflectance of 0 to 100 %) into a measurement under `light`; the problem, or empty.
 std::string AddMeasuredReflectance(ReflectanceModel& model, std::string_view text, Light light);
 

@@ -483,6 +483,11 @@ check "check: a code no gain keeps readable" 1 "" "" \
 check "check: a measured black" 0 "" "" \
     --after 'grep -qx "  Grade C (red light, 0.25 mm aperture): symbol contrast 48 %" "$CASE/stdout"' \
     -- check --part 1234 --reflectance black=40
+check "check: a measurement of no ink checked is said, one of a spot ink checked is used" 0 \
+    'warning: no code checked has an ink named "blak", so its reflectance is not used' "" \
+    --after '[ "$(wc -l <"$CASE/stderr")" = 1 ] && grep -qx "      Rmin: 30 % of Rmax 88 %, A" "$CASE/stdout"' \
+    -- check --part 1234 --part '56:spot=Brand Blue@100,60,0,0' --reflectance blak=3 \
+    --reflectance 'brand blue=30' --reflectance black=3
 check "check: an unknown light" 2 '--light is red or white, not "blue"' "" -- check --part 1234 --light blue
 check "check: a reflectance without a number" 2 "The reflectance of black is a percentage from 0 to 100, not 'x'. (--reflectance)" "" \
     -- check --part 1234 --reflectance black=x
