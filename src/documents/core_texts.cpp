@@ -225,13 +225,21 @@ constexpr int MAX_DEPTH = 4;
 // A number with a fraction, as the core writes it: "2.5", "-0.25".
 const QRegularExpression DECIMAL(QStringLiteral("^-?\\d+\\.\\d+$"));
 
+} // namespace
+
+QString WithDecimalPoint(const QString& number)
+{
+    return QString(number).replace(QLatin1Char('.'),
+                                   QCoreApplication::translate("quillmark::CoreTexts", ".", "decimal point"));
+}
+
+namespace {
+
 QString Translate(const QString& english, int depth)
 {
     if (english.isEmpty() || depth > MAX_DEPTH) return english;
     // A filled-in number takes the language's decimal point ("2,5" in German).
-    if (depth > 0 && DECIMAL.match(english).hasMatch())
-        return QString(english).replace(
-            QLatin1Char('.'), QCoreApplication::translate("quillmark::CoreTexts", ".", "decimal point"));
+    if (depth > 0 && DECIMAL.match(english).hasMatch()) return WithDecimalPoint(english);
     const Forms& forms = AllForms();
     if (const auto plain = forms.plain.constFind(english); plain != forms.plain.cend())
         return QCoreApplication::translate(CONTEXT, *plain);

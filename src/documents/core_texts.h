@@ -14,4 +14,7 @@ namespace quillmark {
 QString CoreText(std::string_view english);
 QString CoreText(const QString& english);
 
+// A number as the program writes it ("0.25"), with the language's decimal point ("0,25" in German).
+QString WithDecimalPoint(const QString& number);
+
 } // namespace quillmark

@@ -66,7 +66,7 @@ QString GradeTip(const CodeGrade& grade)
         ReadabilityLine::tr("Predicted scan grade %1 (ISO/IEC 15416), in %2 through a %3 mm aperture.")
             .arg(letter)
             .arg(light)
-            .arg(QString::number(grade.apertureMm, 'f', 2));
+            .arg(WithDecimalPoint(QString::number(grade.apertureMm, 'f', 2)));
     const GroupGrade* lowest = grade.lowest();
     if (!lowest) return tip;
     const ScanParameters& p = lowest->parameters;
@@ -79,7 +79,8 @@ QString GradeTip(const CodeGrade& grade)
     tip += QLatin1Char('\n') +
            ReadabilityLine::tr("Symbol contrast %1 %, edge contrast %2 %, modulation %3, decodability %4.")
                .arg(Percent(p.symbolContrast), Percent(p.edgeContrastMin),
-                    QString::number(p.modulation, 'f', 2), QString::number(p.decodability, 'f', 2));
+                    WithDecimalPoint(QString::number(p.modulation, 'f', 2)),
+                    WithDecimalPoint(QString::number(p.decodability, 'f', 2)));
     return tip;
 }
 

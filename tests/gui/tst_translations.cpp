@@ -424,6 +424,20 @@ private slots:
         QCOMPARE(CoreText(english), translated);
     }
 
+    // The numbers the window writes itself take the language's decimal point too, as the core's do: the
+    // grade's aperture and ratios.
+    void theGradeTakesTheLanguagesDecimalPoint()
+    {
+        UseLanguageOf(QLocale(QLocale::German));
+        Window shown;
+        shown.window->setModel(MakeModel({.parts = {"1234"}}));
+        QVERIFY(shown.window->DrawTheCode());
+        const QString tip = shown.window->findChild<QToolButton*>(QStringLiteral("ScanGrade"))->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("0,25 mm")) && tip.contains(QStringLiteral("1,00")) &&
+                     !tip.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))),
+                 qPrintable(tip));
+    }
+
     void nothingOverflows_data()
     {
         QTest::addColumn<QString>("language");
