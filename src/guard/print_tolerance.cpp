@@ -32,12 +32,6 @@ struct Gains {
     }
 };
 
-std::string SignedMicrometres(int um)
-{
-    if (um == 0) return "0";
-    return (um < 0 ? "\u2212" : "+") + std::to_string(std::abs(um));
-}
-
 } // namespace
 
 std::optional<GainRange> PrintGainTolerance(const BarGeometry& geometry, bool twoTrack)
@@ -68,6 +62,12 @@ std::optional<GainRange> PrintGainTolerance(const BarGeometry& geometry, bool tw
     const double highUm = std::floor(gains.high * 1000);
     if (!(lowUm <= highUm)) return std::nullopt;
     return GainRange{static_cast<int>(lowUm), static_cast<int>(highUm)};
+}
+
+std::string SignedMicrometres(int um)
+{
+    if (um == 0) return "0";
+    return (um < 0 ? "\u2212" : "+") + std::to_string(std::abs(um));
 }
 
 std::string ToleranceText(const std::optional<GainRange>& range)

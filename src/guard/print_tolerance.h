@@ -24,6 +24,9 @@ struct GainRange {
 // The check counts a length within half a micrometre of a limit as meeting it, and so does this range.
 std::optional<GainRange> PrintGainTolerance(const BarGeometry& geometry, bool twoTrack);
 
+// A gain as the range writes it: "−80", "0", "+140" (a true minus sign).
+std::string SignedMicrometres(int um);
+
 // "holds from −80 to +140 µm"; "holds at no print gain" for none.
 std::string ToleranceText(const std::optional<GainRange>& range);
 

@@ -33,11 +33,10 @@ QString Bulleted(const QStringList& messages)
     return lines.join(QLatin1Char('\n'));
 }
 
-// A gain in micrometres as the line shows it: "−80", "0", "+140".
-QString SignedMicrometres(int um)
+// A gain in micrometres as the core writes it: "−80", "0", "+140".
+QString Micrometres(int um)
 {
-    if (um == 0) return QStringLiteral("0");
-    return (um < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + QString::number(std::abs(um));
+    return QString::fromStdString(SignedMicrometres(um));
 }
 
 QString ParameterName(const std::string& name)
@@ -127,10 +126,10 @@ void ReadabilityLine::showReport(const ReadabilityReport& report, const std::opt
                        std::all_of(report.inks.begin(), report.inks.end(),
                                    [](const auto& ink) { return ink.reading.outcome == ReadOutcome::Reads; });
     if (reads)
-        text += QStringLiteral(" \u00b7 ") + (tolerance ? tr("holds from %1 to %2 \u00b5m")
-                                                              .arg(SignedMicrometres(tolerance->lowUm),
-                                                                   SignedMicrometres(tolerance->highUm))
-                                                        : tr("holds at no print gain"));
+        text += QStringLiteral(" \u00b7 ") +
+                (tolerance ? tr("holds from %1 to %2 \u00b5m")
+                                 .arg(Micrometres(tolerance->lowUm), Micrometres(tolerance->highUm))
+                           : tr("holds at no print gain"));
     QStringList messages;
     for (const Finding& finding : report.findings)
         messages << CoreText(finding.message);
